@@ -1,0 +1,29 @@
+# The commands a newcomer runs; see README.md.
+BUILD_DIR ?= build
+JOBS ?= 2
+
+.PHONY: all setup configure build run test bench clean
+
+all: build
+
+setup:
+	./scripts/setup
+
+configure: setup
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: configure
+	cmake --build $(BUILD_DIR) -j$(JOBS)
+
+run: build
+	./scripts/run-sample $(BUILD_DIR)
+
+test: build
+	cd $(BUILD_DIR) && ctest --output-on-failure -j$(JOBS)
+
+bench: configure
+	cmake --build $(BUILD_DIR) -j$(JOBS) --target generator_bench
+	$(BUILD_DIR)/bench/generator_bench
+
+clean:
+	rm -rf $(BUILD_DIR)

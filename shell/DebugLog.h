@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+
+namespace vantrel {
+
+// The diagnostic log: an HTML page written line by line while the "/log" switch is on.
+class DebugLog {
+ public:
+  explicit DebugLog(QString path) : path_(std::move(path)) {}
+
+  bool LogEnabled = false;
+
+  // Adds one line; the first call of the run creates the file and writes its head.
+  void DebugWriteLog(const QString& message, bool heading = false);
+
+  // Writes the closing lines and closes the file.
+  void DebugCloseLog();
+
+  const QString& Path() const { return path_; }
+
+ private:
+  QString path_;
+  QFile file_;
+  bool opened_ = false;
+};
+
+// ~/VantrelCrossword log.html
+QString DefaultLogPath();
+
+}  // namespace vantrel
