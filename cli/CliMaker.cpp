@@ -1,0 +1,202 @@
+#include "cli/CliMaker.h"
+
+#include <QDate>
+#include <QFileInfo>
+
+#include "cli/PuzzleText.h"
+#include "engine/Crossword.h"
+#include "engine/GenerationDriver.h"
+#include "engine/PuzzleSize.h"
+#include "engine/Random.h"
+#include "shell/SharedCharacter.h"
+#include "files/CrosswordFile.h"
+#include "files/FileNames.h"
+#include "files/WordListFile.h"
+#include "platform/AnsiCodePage.h"
+#include "platform/Prompter.h"
+#include "platform/VantrelRegistry.h"
+#include "shell/ActiveCharset.h"
+#include "shell/LoadSettings.h"
+#include "shell/Settings.h"
+#include "shell/StoredGenerationSettings.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr int kMaximumPuzzleSize = 120;
+
+// The stored settings, except for a time limit given on the command line.
+class CliGenerationSettings : public StoredGenerationSettings {
+ public:
+  explicit CliGenerationSettings(std::optional<int> seconds) : seconds_(seconds) {}
+  int TimeoutSeconds() override {
+    return seconds_ ? *seconds_ : StoredGenerationSettings::TimeoutSeconds();
+  }
+
+ private:
+  std::optional<int> seconds_;
+};
+
+void Refuse(Prompter& prompter, const QString& text) {
+  prompter.Tell(text, PromptIcon::Information);
+}
+
+bool IsCrosswordPath(const QString& path) {
+  return path.right(4).compare(QStringLiteral(".vcw"), Qt::CaseInsensitive) == 0;
+}
+
+// The size step's checks: whole numbers, at most 120, at least the longest word.
+bool ChooseSize(const CliOptions& options, Crossword& puzzle, Prompter& prompter) {
+  const int minimumSize = MinimumSize(puzzle.Words);
+  if (!options.HasSize) {
+    puzzle.GridWidth = puzzle.GridHeight = SuggestedPuzzleSize(puzzle.Words);
+    return true;
+  }
+  bool widthIsNumber = false;
+  bool heightIsNumber = false;
+  const qlonglong width = options.WidthText.toLongLong(&widthIsNumber);
+  const qlonglong height = options.HeightText.toLongLong(&heightIsNumber);
+  if (!widthIsNumber || !heightIsNumber) {
+    Refuse(prompter, QStringLiteral("Please enter only numbers in the width and height boxes."));
+    return false;
+  }
+  if (width > kMaximumPuzzleSize || height > kMaximumPuzzleSize) {
+    Refuse(prompter, QStringLiteral("This crossword is too big.  The maximum size of crossword "
+                                    "that VantrelCrossword allows is 120 by 120."));
+    return false;
+  }
+  if (width < minimumSize || height < minimumSize) {
+    Refuse(prompter, QStringLiteral("The dimensions you have entered are too small.  This "
+                                    "crossword puzzle must be at least %1 letters square.")
+                         .arg(minimumSize));
+    return false;
+  }
+  puzzle.GridWidth = static_cast<int>(width);
+  puzzle.GridHeight = static_cast<int>(height);
+  return true;
+}
+
+// The word list step's checks.
+bool CheckWords(const Crossword& puzzle, const LetterPairs& pairs, int codePage,
+                Prompter& prompter) {
+  if (puzzle.Words.WordCount() < 2) {
+    Refuse(prompter, QStringLiteral("You must have at least two words in the word list before "
+                                    "you can continue."));
+    return false;
+  }
+  if (!WordsShareCharacter(puzzle.Words, pairs, codePage)) {
+    Refuse(prompter,
+           QStringLiteral("None of the words in this list share any letters, and thus there "
+                          "would be no way to intersect any of them.  Add more words to the list "
+                          "that use some of the same letters as the words that are already in "
+                          "the list."));
+    return false;
+  }
+  return true;
+}
+
+bool LayOut(const CliOptions& options, Crossword& puzzle, const Settings& settings,
+            Prompter& prompter) {
+  int primaryWord = 0;
+  if (!options.PrimaryWord.isEmpty()) {
+    primaryWord = puzzle.Words.IndexOf(CleanWord(options.PrimaryWord));
+    if (primaryWord == 0) {
+      Refuse(prompter, QStringLiteral("The primary word %1 is not in the word list.")
+                           .arg(CleanWord(options.PrimaryWord)));
+      return false;
+    }
+  }
+  CliGenerationSettings generationSettings(options.Seconds);
+  GenerationObserver quietObserver;
+  GenerationFlags flags;
+  GenerationContext context{settings.Pairs,
+                            {ResolveActiveCharset(settings.CodePageSetting),
+                             settings.RightToLeftSetting},
+                            generationSettings,
+                            quietObserver,
+                            flags,
+                            ProgramRandom()};
+  const GenerationOutcome outcome = GenerateCrossword(puzzle, primaryWord, context);
+  if (outcome == GenerationOutcome::NoWordPlaced) {
+    Refuse(prompter, QStringLiteral("The primary word does not share a letter with any other "
+                                    "word, so no other word can cross it.  Choose another "
+                                    "primary word."));
+    return false;
+  }
+  return outcome == GenerationOutcome::Finished;
+}
+
+void PrintPuzzle(const Crossword& puzzle, const Settings& settings, QTextStream& out) {
+  if (!puzzle.CrosswordTitle.isEmpty()) out << puzzle.CrosswordTitle << "\n\n";
+  out << PuzzleGridText(puzzle, settings.Pairs) << '\n';
+  out << PuzzleCluesText(puzzle, settings.AcrossTitle, settings.DownTitle) << '\n';
+  out << PuzzleSizeText(puzzle) << '\n';
+  const QString unused = UnusedWordsText(puzzle);
+  if (!unused.isEmpty()) out << unused << '\n';
+  out.flush();
+}
+
+}  // namespace
+
+int RunCliMaker(const CliOptions& options, QTextStream& out, Prompter& prompter) {
+  Settings settings;
+  {
+    VantrelRegistry registry;
+    LoadSettings(settings, registry);
+  }
+  const int activeCharset = ResolveActiveCharset(settings.CodePageSetting);
+  const int listCodePage = FileCodePage(-1, activeCharset);
+  if (options.Seed) {
+    ProgramRandom().Seed(*options.Seed);
+  } else {
+    ProgramRandom().SeedFromClock();
+  }
+
+  Crossword puzzle;
+  puzzle.CopyrightText = QStringLiteral("\u00a9 %1").arg(QDate::currentDate().year());
+  if (!QFileInfo(options.InputPath).isFile()) {
+    Refuse(prompter, QStringLiteral("There is no file named %1.").arg(options.InputPath));
+    return kExitRefused;
+  }
+  if (IsCrosswordPath(options.InputPath)) {
+    if (options.HasSize || !options.PrimaryWord.isEmpty() || options.Seconds || options.Seed) {
+      Refuse(prompter, QStringLiteral("A saved crossword is used as saved: --size, --primary, "
+                                      "--seconds and --seed apply only to word lists."));
+      return kExitUsage;
+    }
+    if (ReadCrosswordFile(options.InputPath, puzzle, settings.Pairs, listCodePage, prompter) !=
+        CrosswordReadResult::Loaded) {
+      return kExitRefused;
+    }
+  } else {
+    if (!ReadWordListFile(options.InputPath, false, puzzle, settings.Pairs, listCodePage,
+                          prompter) ||
+        !CheckWords(puzzle, settings.Pairs, listCodePage, prompter) ||
+        !ChooseSize(options, puzzle, prompter)) {
+      return kExitRefused;
+    }
+  }
+  if (options.Title) puzzle.CrosswordTitle = options.Title->trimmed();
+  if (options.Author) puzzle.AuthorName = options.Author->trimmed();
+  if (options.Copyright) puzzle.CopyrightText = options.Copyright->trimmed();
+
+  if (!IsCrosswordPath(options.InputPath) && !LayOut(options, puzzle, settings, prompter)) {
+    return kExitRefused;
+  }
+
+  if (!options.SavePath.isEmpty() &&
+      !WriteCrosswordFile(CrosswordSaveName(options.SavePath), puzzle, settings.Pairs,
+                          listCodePage, prompter)) {
+    return kExitRefused;
+  }
+  if (!options.SaveWordsPath.isEmpty() &&
+      !WriteWordListFile(WordListSaveName(options.SaveWordsPath), puzzle.Words, listCodePage,
+                         prompter)) {
+    return kExitRefused;
+  }
+  PrintPuzzle(puzzle, settings, out);
+  return kExitSuccess;
+}
+
+}  // namespace vantrel

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QTextStream>
+
+#include "cli/CliOptions.h"
+
+namespace vantrel {
+
+class Prompter;
+
+// Exit codes of the command-line maker.
+inline constexpr int kExitSuccess = 0;
+inline constexpr int kExitRefused = 1;
+inline constexpr int kExitUsage = 2;
+
+// Loads or lays out the puzzle the options name, saves and prints it. Refusals and the file
+// readers' messages go through the prompter; the puzzle goes to out.
+int RunCliMaker(const CliOptions& options, QTextStream& out, Prompter& prompter);
+
+}  // namespace vantrel

@@ -1,0 +1,129 @@
+#include "cli/CliOptions.h"
+
+#include <QCommandLineParser>
+
+#include "Version.h"
+
+namespace vantrel {
+
+namespace {
+
+const QString kDescription = QStringLiteral(
+    "Lays out a crossword puzzle from a word list and prints it, or prints a saved crossword.\n"
+    "\n"
+    "FILE is a word list (.vwl or .txt: one \"WORD: clue\" per line) or a saved crossword\n"
+    "(.vcw), which is used as saved and not laid out again. Without --size the size is the one\n"
+    "the program would suggest for the list. The time limit and the layout options \"Favor\n"
+    "loose\" and \"Random primary\" come from the program's settings unless given here.\n"
+    "\n"
+    "The output is the used area of the grid (\".\" an unused square, \"_\" a space inside an\n"
+    "answer), the numbered clues, the size and number of words, and the words not used.\n"
+    "Exit status: 0 on success, 1 when a file or option is refused, 2 on a usage error.");
+
+std::optional<quint64> ParseSeed(const QString& text) {
+  bool ok = false;
+  const quint64 seed = text.toULongLong(&ok);
+  if (!ok) return std::nullopt;
+  return seed;
+}
+
+}  // namespace
+
+std::optional<CliOptions> ParseCliOptions(const QStringList& arguments, QString& error,
+                                          QString& output) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(kDescription);
+  parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Word list or crossword."));
+  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                QStringLiteral("Shows this help."));
+  const QCommandLineOption version(QStringLiteral("version"),
+                                   QStringLiteral("Shows the program's version."));
+  const QCommandLineOption size(QStringLiteral("size"),
+                                QStringLiteral("Grid size, width x height (for example 15x15), "
+                                               "from the longest word to 120."),
+                                QStringLiteral("WxH"));
+  const QCommandLineOption primary(QStringLiteral("primary"),
+                                   QStringLiteral("The word laid down first; others cross it."),
+                                   QStringLiteral("WORD"));
+  const QCommandLineOption seconds(QStringLiteral("seconds"),
+                                   QStringLiteral("Time limit for trying layouts (1 or less "
+                                                  "means 15, at most 3600)."),
+                                   QStringLiteral("N"));
+  const QCommandLineOption seed(QStringLiteral("seed"),
+                                QStringLiteral("Seeds the random layouts, so that a run with the "
+                                               "same seed and the same attempts repeats."),
+                                QStringLiteral("N"));
+  const QCommandLineOption title(QStringLiteral("title"), QStringLiteral("Puzzle name."),
+                                 QStringLiteral("T"));
+  const QCommandLineOption author(QStringLiteral("author"), QStringLiteral("Author."),
+                                  QStringLiteral("A"));
+  const QCommandLineOption copyright(QStringLiteral("copyright"),
+                                     QStringLiteral("Copyright text (default: \u00a9 and the "
+                                                    "current year)."),
+                                     QStringLiteral("C"));
+  const QCommandLineOption save(QStringLiteral("save"),
+                                QStringLiteral("Saves the crossword (.vcw)."),
+                                QStringLiteral("PUZZLE.vcw"));
+  const QCommandLineOption saveWords(QStringLiteral("save-words"),
+                                     QStringLiteral("Saves the word list (.vwl)."),
+                                     QStringLiteral("LIST.vwl"));
+  parser.addOptions({help, version, size, primary, seconds, seed, title, author, copyright, save,
+                     saveWords});
+
+  if (!parser.parse(QStringList{QStringLiteral("vantrelcrossword-cli")} + arguments)) {
+    error = parser.errorText();
+    return std::nullopt;
+  }
+  if (parser.isSet(help)) {
+    output = parser.helpText();
+    return std::nullopt;
+  }
+  if (parser.isSet(version)) {
+    output = QStringLiteral("vantrelcrossword-cli %1\n").arg(QLatin1String(VersionText));
+    return std::nullopt;
+  }
+  const QStringList files = parser.positionalArguments();
+  if (files.size() != 1) {
+    error = files.isEmpty() ? QStringLiteral("Name one word list or crossword file.")
+                            : QStringLiteral("Name only one word list or crossword file.");
+    return std::nullopt;
+  }
+
+  CliOptions options;
+  options.InputPath = files.front();
+  if (parser.isSet(size)) {
+    const QStringList parts = parser.value(size).split(QLatin1Char('x'), Qt::KeepEmptyParts,
+                                                       Qt::CaseInsensitive);
+    if (parts.size() != 2) {
+      error = QStringLiteral("Give the size as width x height, for example --size 15x15.");
+      return std::nullopt;
+    }
+    options.HasSize = true;
+    options.WidthText = parts[0].trimmed();
+    options.HeightText = parts[1].trimmed();
+  }
+  options.PrimaryWord = parser.value(primary);
+  if (parser.isSet(seconds)) {
+    bool ok = false;
+    options.Seconds = parser.value(seconds).toInt(&ok);
+    if (!ok) {
+      error = QStringLiteral("--seconds needs a whole number.");
+      return std::nullopt;
+    }
+  }
+  if (parser.isSet(seed)) {
+    options.Seed = ParseSeed(parser.value(seed));
+    if (!options.Seed) {
+      error = QStringLiteral("--seed needs a whole number from 0 up.");
+      return std::nullopt;
+    }
+  }
+  if (parser.isSet(title)) options.Title = parser.value(title);
+  if (parser.isSet(author)) options.Author = parser.value(author);
+  if (parser.isSet(copyright)) options.Copyright = parser.value(copyright);
+  options.SavePath = parser.value(save);
+  options.SaveWordsPath = parser.value(saveWords);
+  return options;
+}
+
+}  // namespace vantrel

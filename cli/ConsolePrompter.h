@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QTextStream>
+
+#include "platform/Prompter.h"
+
+namespace vantrel {
+
+// Messages of the command-line maker go to standard error, one line each; questions take their
+// default answer, since nobody is there to answer them.
+class ConsolePrompter : public Prompter {
+ public:
+  PromptAnswer Ask(const QString& text, PromptIcon icon, PromptButtons,
+                   PromptAnswer defaultAnswer) override {
+    QTextStream err(stderr);
+    QString line = text;
+    line.replace(QStringLiteral("\r\n\r\n"), QStringLiteral("  "));
+    line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    err << line.trimmed() << Qt::endl;
+    if (icon == PromptIcon::Warning) ++WarningCount;
+    return defaultAnswer;
+  }
+
+  int WarningCount = 0;
+};
+
+}  // namespace vantrel

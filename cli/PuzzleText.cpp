@@ -1,0 +1,80 @@
+#include "cli/PuzzleText.h"
+
+#include "engine/Crossword.h"
+#include "engine/LetterPairs.h"
+
+namespace vantrel {
+
+namespace {
+
+QString CellText(const Crossword& puzzle, const LetterPairs& pairs, int x, int y) {
+  if (!puzzle.Grid.IsLetterCell(x, y)) return QStringLiteral(".");
+  const QChar letter(puzzle.Grid.Letter(x, y));
+  if (letter == u' ') return QStringLiteral("_");
+  return pairs.CombinePairs(QString(letter), true);
+}
+
+void AppendClues(QString& text, const Crossword& puzzle, const QString& title, bool across) {
+  text += title + u'\n';
+  for (int number = 1; number <= puzzle.NumberCount(); ++number) {
+    const NumberedCell& cell = puzzle.Number(number);
+    const int wordIndex = across ? cell.AcrossWord : cell.DownWord;
+    if (wordIndex == 0) continue;
+    text += QStringLiteral("%1. %2\n").arg(number, 3).arg(puzzle.Words.Entry(wordIndex).Clue);
+  }
+}
+
+}  // namespace
+
+QString PuzzleGridText(const Crossword& puzzle, const LetterPairs& pairs) {
+  qsizetype cellWidth = 1;
+  for (int y = puzzle.TrimTop; y <= puzzle.TrimBottom; ++y) {
+    for (int x = puzzle.TrimLeft; x <= puzzle.TrimRight; ++x) {
+      cellWidth = std::max(cellWidth, CellText(puzzle, pairs, x, y).size());
+    }
+  }
+  QString text;
+  for (int y = puzzle.TrimTop; y <= puzzle.TrimBottom; ++y) {
+    QString row;
+    for (int x = puzzle.TrimLeft; x <= puzzle.TrimRight; ++x) {
+      if (!row.isEmpty()) row += u' ';
+      row += CellText(puzzle, pairs, x, y).leftJustified(cellWidth);
+    }
+    text += row.trimmed() + u'\n';
+  }
+  return text;
+}
+
+QString PuzzleCluesText(const Crossword& puzzle, const QString& acrossTitle,
+                        const QString& downTitle) {
+  QString text;
+  AppendClues(text, puzzle, acrossTitle, true);
+  text += u'\n';
+  AppendClues(text, puzzle, downTitle, false);
+  return text;
+}
+
+QString PuzzleSizeText(const Crossword& puzzle) {
+  return QStringLiteral("%1x%2, %3 words")
+      .arg(puzzle.TrimWidth)
+      .arg(puzzle.TrimHeight)
+      .arg(puzzle.Grid.PlacedCount());
+}
+
+QString UnusedWordsText(const Crossword& puzzle) {
+  const std::vector<int>& unplaced = puzzle.Grid.Unplaced();
+  if (unplaced.empty()) return {};
+  if (unplaced.size() == 1) {
+    return QStringLiteral("The word %1 was not used in this puzzle.")
+        .arg(puzzle.Words.Entry(unplaced.front()).Word);
+  }
+  QStringList words;
+  for (const int index : unplaced) words.append(puzzle.Words.Entry(index).Word);
+  return QStringLiteral(
+             "%1 words were not used in this puzzle.  The words that were not used in this "
+             "puzzle were:\n\n%2.")
+      .arg(unplaced.size())
+      .arg(words.join(QStringLiteral(", ")));
+}
+
+}  // namespace vantrel

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+namespace vantrel {
+
+struct Crossword;
+class LetterPairs;
+
+// The used area of a finished puzzle as text, one row a line. Every cell is as wide as the
+// widest letter (a letter pair shows both letters); "." marks a cell that is not part of the
+// puzzle and "_" a space inside an answer.
+QString PuzzleGridText(const Crossword& puzzle, const LetterPairs& pairs);
+
+// The numbered clues under the two headings, across clues first.
+QString PuzzleCluesText(const Crossword& puzzle, const QString& acrossTitle,
+                        const QString& downTitle);
+
+// "15x13, 18 words": the used area and the number of words placed.
+QString PuzzleSizeText(const Crossword& puzzle);
+
+// Which words the layout left out; empty when every word was used.
+QString UnusedWordsText(const Crossword& puzzle);
+
+}  // namespace vantrel
