@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QString>
+#include <utility>
 
 namespace vantrel {
 
@@ -21,6 +22,9 @@ class DebugLog {
   const QString& Path() const { return path_; }
 
  private:
+  // Ignores every failure: the log must never get in the user's way.
+  void WriteLine(const QString& line);
+
   QString path_;
   QFile file_;
   bool opened_ = false;

@@ -1,0 +1,65 @@
+#include "Version.h"
+#include "engine/Crossword.h"
+#include "files/CrosswordFile.h"
+#include "files/CrosswordHeader.h"
+#include "files/FileText.h"
+#include "platform/Prompter.h"
+
+namespace vantrel {
+
+namespace {
+
+const QString Separator = QStringLiteral("; ") + QString(60, u'-');
+
+QStringList HeaderLines(const Crossword& puzzle, const LetterPairs& pairs) {
+  QStringList lines = FileBanner(QStringLiteral("; VantrelCrossword (%1.%2.%3) crossword puzzle")
+                                     .arg(VersionMajor)
+                                     .arg(VersionMinor)
+                                     .arg(VersionRevision));
+  lines << QStringLiteral("Title:  ") + puzzle.CrosswordTitle
+        << QStringLiteral("Width:  ") + QString::number(puzzle.Grid.GridWidth())
+        << QStringLiteral("Height:  ") + QString::number(puzzle.Grid.GridHeight())
+        << QStringLiteral("CodePage:  ") + QString::number(puzzle.PuzzleCodePage);
+  if (pairs.PairCount() > 0) lines << QStringLiteral("Combine:  ") + pairs.CombineSetting();
+  if (puzzle.PuzzleRightToLeft) lines << QStringLiteral("RightToLeft:  True");
+  if (!puzzle.AuthorName.isEmpty()) lines << QStringLiteral("Author:  ") + puzzle.AuthorName;
+  if (!puzzle.CopyrightText.isEmpty()) {
+    lines << QStringLiteral("Copyright:  ") + puzzle.CopyrightText;
+  }
+  return lines;
+}
+
+// A heading of the body followed by the word lines of one direction, in placement order.
+void AppendWordSection(QStringList& lines, const Crossword& puzzle, const QString& heading,
+                       bool across) {
+  lines << QString() << Separator << heading << Separator << QString();
+  for (const PlacedWord& placed : puzzle.Grid.Placed()) {
+    if ((placed.Direction == Across) != across) continue;
+    const WordEntry& entry = puzzle.Words.Entry(placed.WordIndex);
+    lines << entry.Word + QStringLiteral(":  ") + QString::number(placed.X) + QStringLiteral(", ") +
+                 QString::number(placed.Y) + QStringLiteral(":  ") + entry.Clue;
+  }
+}
+
+}  // namespace
+
+bool WriteCrosswordFile(const QString& path, const Crossword& puzzle, const LetterPairs& pairs,
+                        int fallbackCodePage, Prompter& prompter) {
+  if (path.isEmpty()) return false;
+  QStringList lines = HeaderLines(puzzle, pairs);
+  AppendWordSection(lines, puzzle, QStringLiteral("* Across words"), true);
+  AppendWordSection(lines, puzzle, QStringLiteral("* Down words"), false);
+  lines << QString();
+  const int codePage = CrosswordCodePage(puzzle.PuzzleCodePage, fallbackCodePage);
+  if (!SaveTextLines(path, lines, codePage)) {
+    prompter.Tell(QStringLiteral("There was a problem saving the crossword.  You may be out of "
+                                 "disk space, or you may not have permission to save in that "
+                                 "location."),
+                  PromptIcon::Warning);
+    return false;
+  }
+  prompter.Tell(QStringLiteral("The crossword was saved."), PromptIcon::Information);
+  return true;
+}
+
+}  // namespace vantrel

@@ -1,0 +1,146 @@
+#include "platform/AnsiCodePage.h"
+
+#include <QLocale>
+#include <QStringDecoder>
+#include <algorithm>
+#include <iterator>
+
+#include "platform/CodePageConverter.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr int kWesternCodePage = 1252;
+
+struct CharsetCodePage {
+  int Charset;
+  int CodePage;
+};
+
+// Font character-set numbers and the code page that holds each script.
+constexpr CharsetCodePage kCharsetCodePages[] = {
+    {0, 1252},   {161, 1253}, {162, 1254}, {163, 1258}, {177, 1255}, {178, 1256}, {186, 1257},
+    {204, 1251}, {222, 874},  {238, 1250}, {128, 932},  {129, 949},  {134, 936},  {136, 950},
+};
+
+bool IsConvertedCodePage(int codePage) {
+  return std::any_of(
+      std::begin(kCharsetCodePages), std::end(kCharsetCodePages),
+      [codePage](const CharsetCodePage& entry) { return entry.CodePage == codePage; });
+}
+
+int ConvertedCodePage(int codePage) {
+  return IsConvertedCodePage(codePage) ? codePage : kWesternCodePage;
+}
+
+bool IsAscii(QByteArrayView bytes) {
+  return std::all_of(bytes.begin(), bytes.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+bool IsAscii(QStringView text) {
+  return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+}  // namespace
+
+QByteArray EncodeAnsi(const QString& text, int codePage) {
+  // Every code page we write agrees with ASCII, and most text is ASCII.
+  if (IsAscii(QStringView(text))) return text.toLatin1();
+  return ConvertToCodePage(text, ConvertedCodePage(codePage));
+}
+
+QString DecodeAnsi(const QByteArray& bytes, int codePage) {
+  const QByteArrayView utf8Bom("\xEF\xBB\xBF");
+  if (bytes.startsWith(utf8Bom)) return QString::fromUtf8(QByteArrayView(bytes).sliced(3));
+  if (IsAscii(QByteArrayView(bytes))) return QString::fromLatin1(bytes);
+  // Word lists saved by today's editors are UTF-8; text in a code page with letters beyond
+  // ASCII is practically never valid UTF-8.
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QString asUtf8 = utf8.decode(bytes);
+  if (!utf8.hasError()) return asUtf8;
+  return ConvertFromCodePage(bytes, ConvertedCodePage(codePage));
+}
+
+int AnsiCodeOf(QChar c, int codePage) {
+  constexpr int kQuestionMark = 63;
+  const QByteArray bytes = EncodeAnsi(QString(c), codePage);
+  if (bytes.size() == 1) return static_cast<unsigned char>(bytes[0]);
+  if (bytes.size() == 2) {
+    return static_cast<unsigned char>(bytes[0]) * 256 + static_cast<unsigned char>(bytes[1]);
+  }
+  return kQuestionMark;
+}
+
+int CodePageForCharset(int charset) {
+  const auto* found =
+      std::find_if(std::begin(kCharsetCodePages), std::end(kCharsetCodePages),
+                   [charset](const CharsetCodePage& entry) { return entry.Charset == charset; });
+  return found == std::end(kCharsetCodePages) ? kWesternCodePage : found->CodePage;
+}
+
+int AnsiCodePageForLocale(const QLocale& locale) {
+  switch (locale.language()) {
+    case QLocale::Russian:
+    case QLocale::Ukrainian:
+    case QLocale::Bulgarian:
+    case QLocale::Belarusian:
+    case QLocale::Serbian:
+    case QLocale::Macedonian:
+      return 1251;
+    case QLocale::Greek:
+      return 1253;
+    case QLocale::Turkish:
+    case QLocale::Azerbaijani:
+      return 1254;
+    case QLocale::Hebrew:
+      return 1255;
+    case QLocale::Arabic:
+    case QLocale::Persian:
+    case QLocale::Urdu:
+      return 1256;
+    case QLocale::Lithuanian:
+    case QLocale::Latvian:
+    case QLocale::Estonian:
+      return 1257;
+    case QLocale::Polish:
+    case QLocale::Czech:
+    case QLocale::Slovak:
+    case QLocale::Hungarian:
+    case QLocale::Slovenian:
+    case QLocale::Croatian:
+    case QLocale::Romanian:
+    case QLocale::Albanian:
+    case QLocale::Bosnian:
+      return 1250;
+    case QLocale::Thai:
+      return 874;
+    case QLocale::Vietnamese:
+      return 1258;
+    case QLocale::Japanese:
+      return 932;
+    case QLocale::Korean:
+      return 949;
+    case QLocale::Chinese:
+      // Taiwan, Hong Kong and Macau write traditional characters, the rest simplified ones.
+      return locale.script() == QLocale::TraditionalHanScript ? 950 : 936;
+    default:
+      return kWesternCodePage;
+  }
+}
+
+int LocaleAnsiCodePage() {
+  bool isNumber = false;
+  const int forced = qEnvironmentVariableIntValue("VANTREL_ANSI_CODEPAGE", &isNumber);
+  if (isNumber && IsConvertedCodePage(forced)) return forced;
+  return AnsiCodePageForLocale(QLocale::system());
+}
+
+int FileCodePage(int puzzleCharset, int activeCharset) {
+  if (puzzleCharset != -1) return CodePageForCharset(puzzleCharset);
+  if (activeCharset != -1) return CodePageForCharset(activeCharset);
+  return LocaleAnsiCodePage();
+}
+
+}  // namespace vantrel

@@ -1,0 +1,59 @@
+#include "shell/DebugLog.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QLocale>
+
+#include "Version.h"
+#include "platform/AnsiCodePage.h"
+
+namespace vantrel {
+
+namespace {
+
+// The date and time as the user's system writes them in full.
+QString GeneralDateTime(const QDateTime& when) {
+  const QLocale locale = QLocale::system();
+  return locale.toString(when.date(), QLocale::ShortFormat) + u' ' +
+         locale.toString(when.time(), QLocale::LongFormat);
+}
+
+}  // namespace
+
+void DebugLog::DebugWriteLog(const QString& message, bool heading) {
+  if (!LogEnabled) return;
+  if (!opened_) {
+    opened_ = true;
+    file_.setFileName(path_);
+    if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+    WriteLine(QStringLiteral("<html><head><title>VantrelCrossword log</title></head><body>"));
+    WriteLine(QStringLiteral("<h1>VantrelCrossword log</h1>"));
+    WriteLine(QStringLiteral("VantrelCrossword version %1.%2.%3; logging started at %4")
+                  .arg(VersionMajor)
+                  .arg(VersionMinor)
+                  .arg(VersionRevision)
+                  .arg(GeneralDateTime(QDateTime::currentDateTime())));
+  }
+  // Messages may carry markup of their own, so they are not escaped.
+  WriteLine(heading ? QStringLiteral("<h2>") + message + QStringLiteral("</h2>")
+                    : QStringLiteral("<br><img src=_blank width=40 height=1>") + message);
+}
+
+void DebugLog::DebugCloseLog() {
+  if (!LogEnabled) return;
+  WriteLine(QStringLiteral("<hr>"));
+  WriteLine(QStringLiteral("<i>VantrelCrossword closed down successfully.</i>"));
+  WriteLine(QStringLiteral("</body></html>"));
+  file_.close();
+}
+
+void DebugLog::WriteLine(const QString& line) {
+  if (!file_.isOpen()) return;
+  file_.write(EncodeAnsi(line, LocaleAnsiCodePage()) + "\r\n");
+  // A run that crashes should still leave every line written so far.
+  file_.flush();
+}
+
+QString DefaultLogPath() { return QDir::homePath() + QStringLiteral("/VantrelCrossword log.html"); }
+
+}  // namespace vantrel

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "CrosswordTestPuzzles.h"
+#include "FileMessages.h"
+#include "FilesTestSupport.h"
+#include "Version.h"
+#include "files/CrosswordFile.h"
+
+namespace vantrel {
+namespace {
+
+using testing::ScriptedPrompter;
+using testing::Shown;
+using testing::TestFolder;
+using namespace testing::messages;
+
+// The fixtures name the version as @VERSION@, so they outlive a version change.
+QByteArray ExpectedFile(const QString& fixture) {
+  return testing::FixtureBytes(fixture).replace("@VERSION@", VersionText);
+}
+
+TEST(CrosswordFileWriter, WritesExactlyTheLinesOfTheFormat) {
+  struct Case {
+    const char* Fixture;
+    Crossword Puzzle;
+    LetterPairs Pairs;
+  };
+  const Case cases[] = {
+      {"pets.vcw", testing::PetsPuzzle(), LetterPairs()},
+      {"dutch-right-to-left.vcw", testing::DutchPuzzle(), testing::DutchPairs()},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.Fixture);
+    TestFolder folder;
+    ScriptedPrompter prompter;
+
+    EXPECT_TRUE(
+        WriteCrosswordFile(folder.Path("saved.vcw"), test.Puzzle, test.Pairs, 1252, prompter));
+
+    EXPECT_EQ(TestFolder::Read(folder.Path("saved.vcw")), ExpectedFile(test.Fixture));
+    EXPECT_EQ(Shown(prompter), QStringList{CrosswordSaved});
+  }
+}
+
+TEST(CrosswordFileWriter, WritesInTheCodePageOfThePuzzlesCharacterSet) {
+  struct Case {
+    const char* Name;
+    Crossword Puzzle;
+    QByteArray CodePageLine;
+    QByteArray WordLine;
+  };
+  const Case cases[] = {
+      {"Greek", testing::GreekPuzzle(), "CodePage:  161\r\n",
+       "\r\n\xC3\xC1\xD4\xC1:  1, 2:  \xE3\xDC\xF4\xE1, "
+       "\xEA\xE1\xF4\xEF\xE9\xEA\xDF\xE4\xE9\xEF\r\n"},
+      {"Cyrillic", testing::CyrillicPuzzle(), "CodePage:  204\r\n",
+       "\r\n\xCA\xCE\xD2:  2, 2:  \xE4\xEE\xEC\xE0\xF8\xED\xE5\xE5 "
+       "\xE6\xE8\xE2\xEE\xF2\xED\xEE\xE5\r\n"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.Name);
+    TestFolder folder;
+    ScriptedPrompter prompter;
+
+    ASSERT_TRUE(
+        WriteCrosswordFile(folder.Path("saved.vcw"), test.Puzzle, LetterPairs(), 1252, prompter));
+
+    const QByteArray bytes = TestFolder::Read(folder.Path("saved.vcw"));
+    EXPECT_TRUE(bytes.contains(test.CodePageLine));
+    EXPECT_TRUE(bytes.contains(test.WordLine));
+    EXPECT_FALSE(bytes.contains('?'));
+  }
+}
+
+TEST(CrosswordFileWriter, AFailedSaveWarnsAndLeavesTheEarlierFile) {
+  TestFolder folder;
+  // A name at the file system's length limit leaves no room for the temporary file beside it.
+  const QString earlier = folder.Write(QString(250, u'c') + QStringLiteral(".vcw"), "earlier");
+  ASSERT_FALSE(earlier.isEmpty());
+  for (const QString& path : {folder.Path("missing/pets.vcw"), earlier}) {
+    SCOPED_TRACE(path.toStdString());
+    ScriptedPrompter prompter;
+
+    EXPECT_FALSE(WriteCrosswordFile(path, testing::PetsPuzzle(), LetterPairs(), 1252, prompter));
+
+    EXPECT_EQ(Shown(prompter), QStringList{CrosswordSaveFailed});
+  }
+  EXPECT_EQ(TestFolder::Read(earlier), "earlier");
+  EXPECT_EQ(QDir(folder.Path(".")).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 1);
+}
+
+TEST(CrosswordFileWriter, DoesNothingWithoutAPath) {
+  ScriptedPrompter prompter;
+
+  EXPECT_FALSE(WriteCrosswordFile(QString(), testing::PetsPuzzle(), LetterPairs(), 1252, prompter));
+
+  EXPECT_TRUE(prompter.Calls.empty());
+}
+
+}  // namespace
+}  // namespace vantrel

@@ -1,0 +1,288 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "FileMessages.h"
+#include "FilesTestSupport.h"
+#include "ScriptedPrompter.h"
+#include "engine/Crossword.h"
+#include "files/FileText.h"
+#include "files/WordListFile.h"
+
+namespace vantrel {
+namespace {
+
+using testing::Entries;
+using testing::ScriptedPrompter;
+using testing::Shown;
+using testing::TestFolder;
+using namespace testing::messages;
+
+const QByteArray Banner =
+    "; VantrelCrossword word list\r\n"
+    "; Get VantrelCrossword free at:\r\n"
+    "; https://vantrelcrossword.example/\r\n"
+    "\r\n";
+
+WordList ListOf(const QStringList& wordsAndClues) {
+  WordList words;
+  for (const QString& entry : wordsAndClues) {
+    const qsizetype equals = entry.indexOf(u'=');
+    words.AppendEntry({entry.left(equals), entry.mid(equals + 1)});
+  }
+  return words;
+}
+
+TEST(WordListFileWriter, WritesTheBannerAndOneLinePerEntry) {
+  TestFolder folder;
+  WordList words = ListOf({"CAT=A pet", "ICE CREAM=Cold: and sweet"});
+  words.WordListChanged = true;
+  ScriptedPrompter prompter;
+
+  EXPECT_TRUE(WriteWordListFile(folder.Path("pets.vwl"), words, 1252, prompter));
+
+  EXPECT_EQ(TestFolder::Read(folder.Path("pets.vwl")),
+            Banner + "CAT:  A pet\r\nICE CREAM:  Cold: and sweet\r\n");
+  EXPECT_FALSE(words.WordListChanged);
+  EXPECT_TRUE(prompter.Calls.empty());
+}
+
+TEST(WordListFileWriter, EncodesInTheGivenCodePage) {
+  TestFolder folder;
+  WordList words = ListOf({QStringLiteral("ΓΑΤΑ=γάτα"), QStringLiteral("CAFÉ=Coffee")});
+  ScriptedPrompter prompter;
+
+  ASSERT_TRUE(WriteWordListFile(folder.Path("greek.vwl"), words, 1253, prompter));
+
+  EXPECT_EQ(TestFolder::Read(folder.Path("greek.vwl")),
+            Banner + "\xC3\xC1\xD4\xC1:  \xE3\xDC\xF4\xE1\r\nCAF?:  Coffee\r\n");
+}
+
+TEST(WordListFileWriter, DoesNothingWithoutAPath) {
+  WordList words = ListOf({"CAT=A pet"});
+  words.WordListChanged = true;
+  ScriptedPrompter prompter;
+
+  EXPECT_FALSE(WriteWordListFile(QString(), words, 1252, prompter));
+
+  EXPECT_TRUE(words.WordListChanged);
+  EXPECT_TRUE(prompter.Calls.empty());
+}
+
+TEST(WordListFileWriter, AFailedSaveWarnsAndKeepsTheFlagAndTheEarlierFile) {
+  TestFolder folder;
+  // A name at the file system's length limit leaves no room for the temporary file beside it.
+  const QString earlier = folder.Write(QString(250, u'w') + QStringLiteral(".vwl"), "earlier");
+  ASSERT_FALSE(earlier.isEmpty());
+  for (const QString& path : {folder.Path("missing/pets.vwl"), earlier}) {
+    SCOPED_TRACE(path.toStdString());
+    WordList words = ListOf({"CAT=A pet", "DOG=Barks"});
+    words.WordListChanged = true;
+    ScriptedPrompter prompter;
+
+    EXPECT_FALSE(WriteWordListFile(path, words, 1252, prompter));
+
+    EXPECT_EQ(Shown(prompter), QStringList{WordListSaveFailed});
+    EXPECT_TRUE(words.WordListChanged);
+  }
+  EXPECT_EQ(TestFolder::Read(earlier), "earlier");
+  EXPECT_EQ(QDir(folder.Path(".")).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 1);
+}
+
+struct WordListCase {
+  const char* Name;
+  QByteArray Bytes;
+  QStringList Entries;
+  QStringList Messages;
+  bool Result;
+};
+
+TEST(WordListFileReader, ReadsTheLinesOfAWordList) {
+  const WordListCase cases[] = {
+      {"a duplicate after cleaning is dropped",
+       "CAT:  A pet\r\ncat: another\r\n",
+       {"CAT=A pet"},
+       {OnlyOneWord},
+       true},
+      {"word and clue forms",
+       "DOG:\r\n:clue\r\nDOG\r\nTIME: 10:30 daily\r\n",
+       {"DOG=", "TIME=10:30 daily"},
+       {WordsWithoutClues(1)},
+       true},
+      {"line feeds alone do not end a line",
+       "CAT: A pet\nDOG: Barks\n",
+       {"CAT=A pet\nDOG: Barks\n"},
+       {OnlyOneWord},
+       true},
+      {"comments, also indented, and tabs",
+       "  ; indented: comment\r\n\t; tabbed: comment\r\n;CAT: x\r\n\r\n  CAT :\tA pet\r\n"
+       "DOG:\tBarks\t\r\n",
+       {"CAT=A pet", "DOG=Barks"},
+       {},
+       true},
+      {"words that clean to nothing or to one letter are dropped",
+       "?!: clue\r\nA: one\r\nAB: two\r\nC.D: three",
+       {"AB=two", "C.D=three"},
+       {},
+       true},
+      {"an empty file", "", {}, {NoValidWords}, false},
+      {"only words without clues",
+       "CAT\r\nDOG\r\nEMU\r\n",
+       {},
+       {WordsWithoutClues(3), NoValidWords},
+       false},
+  };
+  for (const WordListCase& test : cases) {
+    SCOPED_TRACE(test.Name);
+    TestFolder folder;
+    Crossword puzzle;
+    puzzle.Words.AppendEntry({"OLD", "Replaced"});
+    puzzle.Words.WordListChanged = true;
+    ScriptedPrompter prompter;
+
+    EXPECT_EQ(ReadWordListFile(folder.Write("list.vwl", test.Bytes), false, puzzle, LetterPairs(),
+                               1252, prompter),
+              test.Result);
+
+    EXPECT_EQ(Entries(puzzle.Words), test.Entries);
+    EXPECT_EQ(Shown(prompter), test.Messages);
+    EXPECT_FALSE(puzzle.Words.WordListChanged);
+  }
+}
+
+TEST(WordListFileReader, CountsWordsAfterCombiningLetterPairs) {
+  TestFolder folder;
+  LetterPairs pairs;
+  pairs.ParseCombineSetting("IJ");
+  Crossword puzzle;
+  ScriptedPrompter prompter;
+
+  EXPECT_TRUE(ReadWordListFile(folder.Write("dutch.txt", "IJ: one cell\r\nIJS: two cells\r\n"),
+                               false, puzzle, pairs, 1252, prompter));
+
+  EXPECT_EQ(Entries(puzzle.Words), QStringList{"IJS=two cells"});
+}
+
+TEST(WordListFileReader, AppendingKeepsTheListAndItsFlag) {
+  TestFolder folder;
+  Crossword puzzle;
+  puzzle.Words.AppendEntry({"CAT", "A pet"});
+  puzzle.Words.WordListChanged = true;
+  ScriptedPrompter prompter;
+
+  EXPECT_TRUE(ReadWordListFile(folder.Write("more.vwl", "DOG: Barks\r\nCAT: Another\r\n"), true,
+                               puzzle, LetterPairs(), 1252, prompter));
+
+  EXPECT_EQ(Entries(puzzle.Words), (QStringList{"CAT=A pet", "DOG=Barks"}));
+  EXPECT_TRUE(puzzle.Words.WordListChanged);
+  EXPECT_TRUE(prompter.Calls.empty());
+}
+
+TEST(WordListFileReader, AFileThatCannotBeReadLeavesTheListAsItWas) {
+  TestFolder folder;
+  ASSERT_TRUE(QDir(folder.Path(".")).mkdir("folder.vwl"));
+  const QByteArray line = "CAT: A pet\r\n";
+  const char binary[] = "CAT: A pet\r\nDOG: \0\x01\x02\r\n";
+  const QString files[] = {
+      folder.Path("missing.vwl"),
+      folder.Path("folder.vwl"),
+      folder.Write("binary.vwl", QByteArray(binary, sizeof binary - 1)),
+      folder.Write("huge.vwl", line.repeated(MaximumFileSize / line.size() + 1)),
+  };
+  for (const QString& path : files) {
+    for (const bool append : {false, true}) {
+      SCOPED_TRACE(path.toStdString() + (append ? " appending" : ""));
+      Crossword puzzle;
+      puzzle.Words.AppendEntry({"OLD", "Kept"});
+      puzzle.Words.WordListChanged = true;
+      ScriptedPrompter prompter;
+
+      EXPECT_FALSE(ReadWordListFile(path, append, puzzle, LetterPairs(), 1252, prompter));
+
+      EXPECT_EQ(Shown(prompter), QStringList{WordListCannotOpen});
+      EXPECT_EQ(Entries(puzzle.Words), QStringList{"OLD=Kept"});
+      EXPECT_TRUE(puzzle.Words.WordListChanged);
+    }
+  }
+}
+
+TEST(WordListFileReader, ReadsTheWordsAndTitleOfACrosswordFile) {
+  const QByteArray crossword =
+      "; VantrelCrossword (1.2.0) crossword puzzle\r\n"
+      "\r\n"
+      "title:  Pets and times \r\n"
+      "Width:  12\r\n"
+      "Author: Ann\r\n"
+      "\r\n"
+      "; ----\r\n"
+      "* Across words\r\n"
+      "; ----\r\n"
+      "CAT:  3, 5:  A pet\r\n"
+      "  EMU:  1, 1:  Indented lines are not words\r\n"
+      "TIME:  1, 2:  Ends at 10:30\r\n"
+      "\r\n"
+      "* Down words\r\n"
+      "DOG: no position\r\n"
+      "TITLE:  4, 4:  Late titles are words\r\n";
+  TestFolder folder;
+  Crossword puzzle;
+  ScriptedPrompter prompter;
+
+  EXPECT_TRUE(ReadWordListFile(folder.Write("pets.VCW", crossword), false, puzzle, LetterPairs(),
+                               1252, prompter));
+
+  EXPECT_EQ(Entries(puzzle.Words),
+            (QStringList{"CAT=A pet", "TIME=Ends at 10:30", "DOG=DOG: no position",
+                         "TITLE=Late titles are words"}));
+  EXPECT_EQ(puzzle.CrosswordTitle, "Pets and times");
+  EXPECT_TRUE(prompter.Calls.empty());
+}
+
+TEST(WordListFileReader, ReadsACrosswordFileInTheCodePageItNames) {
+  TestFolder folder;
+  Crossword puzzle;
+  ScriptedPrompter prompter;
+
+  EXPECT_TRUE(ReadWordListFile(
+      folder.Write("greek.vcw",
+                   "Title:  \xD4\xDF\xF4\xEB\xEF\xF2\r\nCodePage:  161\r\n* Across words\r\n"
+                   "\xC3\xC1\xD4\xC1:  2, 2:  \xE3\xDC\xF4\xE1\r\n"),
+      false, puzzle, LetterPairs(), 1252, prompter));
+
+  EXPECT_EQ(puzzle.CrosswordTitle, QStringLiteral("Τίτλος"));
+  EXPECT_EQ(Entries(puzzle.Words), QStringList{QStringLiteral("ΓΑΤΑ=γάτα")});
+}
+
+TEST(WordListFileReader, TakesUtf8ForWhatItIs) {
+  TestFolder folder;
+  for (const QByteArray& start : {QByteArray(), QByteArray("\xEF\xBB\xBF")}) {
+    Crossword puzzle;
+    ScriptedPrompter prompter;
+
+    EXPECT_TRUE(ReadWordListFile(
+        folder.Write("utf8.vwl", start + QStringLiteral("ΓΑΤΑ: γάτα\r\nКОТ: кот\r\n").toUtf8()),
+        false, puzzle, LetterPairs(), 1252, prompter));
+
+    EXPECT_EQ(Entries(puzzle.Words),
+              (QStringList{QStringLiteral("ΓΑΤΑ=γάτα"), QStringLiteral("КОТ=кот")}));
+  }
+}
+
+TEST(WordListFile, ASavedListReadsBackUnchanged) {
+  TestFolder folder;
+  const QStringList entries{"ICE CREAM=Cold: and sweet", "CAFÉ=Coffee house", "A-=Ends in a hyphen",
+                            "DOG="};
+  WordList words = ListOf(entries);
+  ScriptedPrompter prompter;
+  ASSERT_TRUE(WriteWordListFile(folder.Path("list.vwl"), words, 1252, prompter));
+  Crossword puzzle;
+
+  EXPECT_TRUE(
+      ReadWordListFile(folder.Path("list.vwl"), false, puzzle, LetterPairs(), 1252, prompter));
+
+  EXPECT_EQ(Entries(puzzle.Words), entries);
+  EXPECT_TRUE(prompter.Calls.empty());
+}
+
+}  // namespace
+}  // namespace vantrel

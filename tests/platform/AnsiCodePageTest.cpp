@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <QLocale>
+#include <ostream>
+#include <utility>
+
+#include "platform/AnsiCodePage.h"
+
+namespace vantrel {
+namespace {
+
+// Sets VANTREL_ANSI_CODEPAGE for one test and restores it afterwards.
+class ForcedCodePage {
+ public:
+  explicit ForcedCodePage(const QByteArray& value) : old_(qgetenv(kVariable)) {
+    qputenv(kVariable, value);
+  }
+  ~ForcedCodePage() { qputenv(kVariable, old_); }
+
+ private:
+  static constexpr const char* kVariable = "VANTREL_ANSI_CODEPAGE";
+  QByteArray old_;
+};
+
+struct RoundTripCase {
+  int CodePage;
+  const char16_t* Text;
+  const char* Bytes;
+};
+
+void PrintTo(const RoundTripCase& c, std::ostream* os) {
+  *os << "CP" << c.CodePage << ' ' << QString::fromUtf16(c.Text).toStdString();
+}
+
+class CodePageRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(CodePageRoundTrip, EncodesToTheWindowsBytesAndDecodesBack) {
+  const RoundTripCase& c = GetParam();
+  const QString text = QString::fromUtf16(c.Text);
+  const QByteArray bytes = QByteArray::fromHex(c.Bytes);
+  EXPECT_EQ(EncodeAnsi(text, c.CodePage).toHex(), bytes.toHex());
+  EXPECT_EQ(DecodeAnsi(bytes, c.CodePage), text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryCodePage, CodePageRoundTrip,
+    ::testing::Values(
+        RoundTripCase{1252, u"Café €", "436166e92080"}, RoundTripCase{1250, u"Łódź", "a3f3649f"},
+        RoundTripCase{1251, u"Привет", "cff0e8e2e5f2"}, RoundTripCase{1253, u"Ωμέγα", "d9ecdde3e1"},
+        RoundTripCase{1254, u"İğne", "ddf06e65"}, RoundTripCase{1255, u"שלום", "f9ece5ed"},
+        RoundTripCase{1256, u"سلام", "d3e1c7e3"}, RoundTripCase{1257, u"Ąžuolas", "c0fe756f6c6173"},
+        RoundTripCase{1258, u"Việt", "5669eaf274"}, RoundTripCase{874, u"ไทย", "e4b7c2"},
+        RoundTripCase{932, u"日本語", "93fa967b8cea"}, RoundTripCase{936, u"中文", "d6d0cec4"},
+        RoundTripCase{949, u"한국어", "c7d1b1b9beee"}, RoundTripCase{950, u"中文", "a4a4a4e5"},
+        RoundTripCase{1252, u"", ""}));
+
+TEST(EncodeAnsi, WritesAQuestionMarkForEachCharacterThePageCannotHold) {
+  const QChar loneSurrogate(char16_t(0xD800));
+  EXPECT_EQ(EncodeAnsi(QStringLiteral("Жar"), 1252), "?ar");
+  EXPECT_EQ(EncodeAnsi(QStringLiteral("日本"), 1251), "??");
+  EXPECT_EQ(EncodeAnsi(QStringLiteral("café"), 1251), "caf?");
+  EXPECT_EQ(EncodeAnsi(QStringLiteral("a😀b"), 1252), "a?b");
+  EXPECT_EQ(EncodeAnsi(QStringLiteral("a") + loneSurrogate + QStringLiteral("b"), 1252), "a?b");
+}
+
+TEST(EncodeAnsi, TreatsAnUnknownCodePageAsWestern) {
+  EXPECT_EQ(EncodeAnsi(QStringLiteral("é€Ж"), 65001), QByteArray("\xE9\x80?"));
+}
+
+TEST(EncodeAnsi, ConvertsWholeFilesWithScatteredUnrepresentableCharacters) {
+  const int repeats = 200000;
+  const QByteArray bytes = EncodeAnsi(QStringLiteral("Жa日").repeated(repeats), 1251);
+  EXPECT_EQ(bytes, QByteArray("\xC6"
+                              "a?")
+                       .repeated(repeats));
+  EXPECT_EQ(DecodeAnsi(bytes, 1251), QStringLiteral("Жa?").repeated(repeats));
+}
+
+// The odd first character puts the later ones across every possible buffer boundary.
+TEST(EncodeAnsi, KeepsLongTextsOfWideCharactersWhole) {
+  const int repeats = 3000;
+  const QString japanese = QStringLiteral("a") + QStringLiteral("日本語").repeated(repeats);
+  const QByteArray bytes = EncodeAnsi(japanese, 932);
+  EXPECT_EQ(bytes, "a" + QByteArray::fromHex("93fa967b8cea").repeated(repeats));
+  EXPECT_EQ(DecodeAnsi(bytes, 932), japanese);
+
+  const QString pictures = QStringLiteral("a") + QStringLiteral("😀").repeated(repeats);
+  EXPECT_EQ(EncodeAnsi(pictures, 1252), "a" + QByteArray("?").repeated(repeats));
+}
+
+struct DecodeCase {
+  const char* Name;
+  QByteArray Bytes;
+  int CodePage;
+  const char16_t* Expected;
+};
+
+void PrintTo(const DecodeCase& c, std::ostream* os) { *os << c.Name; }
+
+class DecodeAnsiCases : public ::testing::TestWithParam<DecodeCase> {};
+
+TEST_P(DecodeAnsiCases, Decodes) {
+  const DecodeCase& c = GetParam();
+  EXPECT_EQ(DecodeAnsi(c.Bytes, c.CodePage), QString::fromUtf16(c.Expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Detection, DecodeAnsiCases,
+    ::testing::Values(
+        DecodeCase{"BomMarksUtf8",
+                   "\xEF\xBB\xBF"
+                   "Word",
+                   1252, u"Word"},
+        DecodeCase{"BomWinsOverTheCodePage", "\xEF\xBB\xBF\xC3\xA9t\xC3\xA9", 1251, u"été"},
+        DecodeCase{"BomBeforeBrokenUtf8StaysUtf8", "\xEF\xBB\xBF\xE9t", 1252, u"\uFFFDt"},
+        DecodeCase{"ValidUtf8WithLettersBeyondAscii", "\xD0\x9F\xD1\x80\xD0\xB8", 1251, u"При"},
+        DecodeCase{"AsciiIsAscii", "PLAIN words 123", 932, u"PLAIN words 123"},
+        DecodeCase{"InvalidUtf8IsTheCodePage", "\xC6\xDF", 1251, u"ЖЯ"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    BrokenInput, DecodeAnsiCases,
+    ::testing::Values(DecodeCase{"UndefinedByteBecomesReplacement",
+                                 "A\x81"
+                                 "B",
+                                 1252, u"A\uFFFDB"},
+                      DecodeCase{"TruncatedDoubleByteCharacter", "A\x93", 932, u"A\uFFFD"},
+                      DecodeCase{"HeldBackLetterKeepsItsPlace", "e\x81", 1258, u"e\uFFFD"},
+                      DecodeCase{"CombiningAccentJoinsItsLetter", "e\xF2", 1258, u"\u1EB9"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+struct CodeCase {
+  char16_t Character;
+  int CodePage;
+  int Code;
+};
+
+void PrintTo(const CodeCase& c, std::ostream* os) {
+  *os << "U+" << std::hex << int(c.Character) << std::dec << " in CP" << c.CodePage;
+}
+
+class AnsiCodeOfCases : public ::testing::TestWithParam<CodeCase> {};
+
+TEST_P(AnsiCodeOfCases, GivesTheByteValue) {
+  const CodeCase& c = GetParam();
+  EXPECT_EQ(AnsiCodeOf(QChar(c.Character), c.CodePage), c.Code);
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, AnsiCodeOfCases,
+                         ::testing::Values(CodeCase{u'A', 1252, 65}, CodeCase{u'€', 1252, 128},
+                                           CodeCase{u'é', 1252, 233}, CodeCase{u'Ж', 1251, 198},
+                                           CodeCase{u'Ω', 1253, 217}, CodeCase{u'日', 932, 0x93FA},
+                                           CodeCase{u'ｱ', 932, 0xB1}, CodeCase{u'Ж', 1252, 63},
+                                           CodeCase{u'?', 1252, 63},
+                                           CodeCase{char16_t(0xDC00), 1252, 63}));
+
+TEST(CodePageForCharset, MapsEveryCharacterSetAndFallsBackToWestern) {
+  const std::pair<int, int> table[] = {
+      {0, 1252},   {161, 1253}, {162, 1254}, {163, 1258}, {177, 1255}, {178, 1256},
+      {186, 1257}, {204, 1251}, {222, 874},  {238, 1250}, {128, 932},  {129, 949},
+      {134, 936},  {136, 950},  {1, 1252},   {-1, 1252},  {255, 1252},
+  };
+  for (const auto& [charset, codePage] : table) {
+    EXPECT_EQ(CodePageForCharset(charset), codePage) << "character set " << charset;
+  }
+}
+
+TEST(AnsiCodePageForLocale, FollowsTheLanguage) {
+  const std::pair<const char*, int> table[] = {
+      {"ru_RU", 1251}, {"uk_UA", 1251}, {"bg_BG", 1251}, {"be_BY", 1251}, {"sr_RS", 1251},
+      {"mk_MK", 1251}, {"el_GR", 1253}, {"tr_TR", 1254}, {"az_AZ", 1254}, {"he_IL", 1255},
+      {"ar_EG", 1256}, {"fa_IR", 1256}, {"ur_PK", 1256}, {"lt_LT", 1257}, {"lv_LV", 1257},
+      {"et_EE", 1257}, {"pl_PL", 1250}, {"cs_CZ", 1250}, {"sk_SK", 1250}, {"hu_HU", 1250},
+      {"sl_SI", 1250}, {"hr_HR", 1250}, {"ro_RO", 1250}, {"sq_AL", 1250}, {"bs_BA", 1250},
+      {"th_TH", 874},  {"vi_VN", 1258}, {"ja_JP", 932},  {"ko_KR", 949},  {"zh_CN", 936},
+      {"zh_SG", 936},  {"zh_TW", 950},  {"zh_HK", 950},  {"en_US", 1252}, {"de_DE", 1252},
+      {"fr_CA", 1252}, {"C", 1252},
+  };
+  for (const auto& [name, codePage] : table) {
+    EXPECT_EQ(AnsiCodePageForLocale(QLocale(QString::fromLatin1(name))), codePage) << name;
+  }
+}
+
+TEST(LocaleAnsiCodePage, TakesAConvertibleOverrideAndOtherwiseTheLocale) {
+  const int localeCodePage = AnsiCodePageForLocale(QLocale::system());
+  const std::pair<QByteArray, int> table[] = {
+      {"1251", 1251},       {"932", 932}, {"65001", localeCodePage}, {"Greek", localeCodePage},
+      {"", localeCodePage},
+  };
+  for (const auto& [value, codePage] : table) {
+    ForcedCodePage forced(value);
+    EXPECT_EQ(LocaleAnsiCodePage(), codePage) << value.constData();
+  }
+}
+
+TEST(FileCodePage, PrefersThePuzzleThenTheActiveSetThenTheLocale) {
+  ForcedCodePage forced("1257");
+  EXPECT_EQ(FileCodePage(161, -1), 1253);
+  EXPECT_EQ(FileCodePage(161, 204), 1253);
+  EXPECT_EQ(FileCodePage(-1, 204), 1251);
+  EXPECT_EQ(FileCodePage(-1, -1), 1257);
+}
+
+}  // namespace
+}  // namespace vantrel

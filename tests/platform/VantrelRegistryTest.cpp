@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QProcess>
+#include <memory>
+#include <vector>
+
+#include "platform/VantrelRegistry.h"
+#include "tests/platform/TemporaryRegistry.h"
+
+namespace vantrel {
+namespace {
+
+const QString kTestKey = QStringLiteral("HKEY_CURRENT_USER\\Software\\Test");
+
+class VantrelRegistryTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<VantrelRegistry> Open(const QString& path = kTestKey) {
+    auto registry = std::make_unique<VantrelRegistry>();
+    registry->SetRootPath(path);
+    return registry;
+  }
+
+  testing::TemporaryRegistry store_;
+};
+
+TEST_F(VantrelRegistryTest, OpeningCreatesTheKeyAndMissingValuesGiveTheirDefaults) {
+  auto registry = Open();
+  ASSERT_TRUE(registry->IsOpen());
+  EXPECT_TRUE(store_.Contents(store_.UserFile()).contains("[HKEY_CURRENT_USER\\Software\\Test]"));
+  EXPECT_EQ(registry->Value(QStringLiteral("Font")), QString());
+  EXPECT_EQ(registry->GetValue(QStringLiteral("Font"), QStringLiteral("Arial")),
+            QStringLiteral("Arial"));
+  EXPECT_EQ(registry->ValueLong(QStringLiteral("Timeout")), 0);
+  EXPECT_EQ(registry->GetValueLong(QStringLiteral("Print skeleton"), -1), -1);
+}
+
+TEST_F(VantrelRegistryTest, PathsNameTheSameKeyWhateverTheirSpelling) {
+  Open(kTestKey)->SetValue(QStringLiteral("Font"), QStringLiteral("Arial"));
+  const std::pair<QString, QString> table[] = {
+      {QStringLiteral("hkey_current_user\\Software\\Test\\"),
+       QStringLiteral("hkey_current_user\\Software\\Test")},
+      {QStringLiteral("  HKEY_CURRENT_USER\\SOFTWARE\\test  "),
+       QStringLiteral("HKEY_CURRENT_USER\\SOFTWARE\\test")},
+      {QStringLiteral("Hkey_Current_User\\\\Software\\Test"),
+       QStringLiteral("Hkey_Current_User\\\\Software\\Test")},
+  };
+  for (const auto& [path, rootPath] : table) {
+    auto registry = Open(path);
+    EXPECT_EQ(registry->RootPath(), rootPath);
+    EXPECT_EQ(registry->Value(QStringLiteral("Font")), QStringLiteral("Arial")) << qPrintable(path);
+  }
+}
+
+TEST_F(VantrelRegistryTest, PathsWithoutAKnownRootLeaveTheObjectClosed) {
+  const QString table[] = {
+      QStringLiteral("HKEY_NOWHERE\\Software\\Test"),
+      QStringLiteral("Software\\Test"),
+      QStringLiteral("HKEY_CURRENT_USER"),
+      QStringLiteral("HKEY_CURRENT_USER\\"),
+      QStringLiteral("   "),
+  };
+  for (const QString& path : table) {
+    auto registry = Open(path);
+    EXPECT_FALSE(registry->IsOpen()) << qPrintable(path);
+    EXPECT_EQ(registry->GetValue(QStringLiteral("Font"), QStringLiteral("Arial")), QString());
+    EXPECT_EQ(registry->GetValueLong(QStringLiteral("Print skeleton"), -1), 0);
+    EXPECT_EQ(registry->ValueLong(QStringLiteral("Timeout")), 0);
+
+    registry->SetValue(QStringLiteral("Font"), QStringLiteral("Arial"));
+    registry->SetValueLong(QStringLiteral("Timeout"), 15);
+    std::vector<RegistryValueText> values = {{QStringLiteral("kept"), QStringLiteral("row")}};
+    registry->GetAllValues(values);
+    EXPECT_EQ(values.size(), 1u);
+    EXPECT_EQ(values[0].Name, QStringLiteral("kept"));
+    QStringList subkeys = {QStringLiteral("kept")};
+    registry->GetAllSubkeys(subkeys);
+    EXPECT_EQ(subkeys, QStringList{QStringLiteral("kept")});
+  }
+  EXPECT_TRUE(QDir(store_.Folder()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(VantrelRegistryTest, ResetClosesAndEmptiesTheRootPath) {
+  auto registry = Open();
+  registry->Reset();
+  EXPECT_FALSE(registry->IsOpen());
+  EXPECT_EQ(registry->RootPath(), QString());
+  EXPECT_EQ(registry->GetValueLong(QStringLiteral("Timeout"), 15), 0);
+}
+
+TEST_F(VantrelRegistryTest, NamesIgnoreCaseAndKeepTheirFirstSpelling) {
+  auto registry = Open();
+  registry->SetValueLong(QStringLiteral("Favor loose"), 1);
+  registry->SetValueLong(QStringLiteral("favor LOOSE"), 0);
+  EXPECT_EQ(registry->GetValueLong(QStringLiteral("Favor Loose"), 7), 0);
+  std::vector<RegistryValueText> values;
+  registry->GetAllValues(values);
+  ASSERT_EQ(values.size(), 1u);
+  EXPECT_EQ(values[0].Name, QStringLiteral("Favor loose"));
+}
+
+TEST_F(VantrelRegistryTest, ValuesKeepTheirKind) {
+  auto registry = Open();
+  registry->SetValue(QStringLiteral("Box size"), QStringLiteral("12"));
+  registry->SetValueLong(QStringLiteral("Font"), 3);
+  EXPECT_EQ(registry->ValueLong(QStringLiteral("Box size")), 0);
+  EXPECT_EQ(registry->GetValueLong(QStringLiteral("Box size"), 25), 25);
+  EXPECT_EQ(registry->Value(QStringLiteral("Font")), QString());
+  EXPECT_EQ(registry->GetValue(QStringLiteral("Font"), QStringLiteral("Arial")),
+            QStringLiteral("Arial"));
+
+  registry->SetValueLong(QStringLiteral("Box size"), 12);
+  EXPECT_EQ(registry->ValueLong(QStringLiteral("Box size")), 12);
+}
+
+TEST_F(VantrelRegistryTest, AnEmptyTextExistsUntilDeleted) {
+  auto registry = Open();
+  registry->SetValue(QStringLiteral("Down title"), QString());
+  EXPECT_EQ(registry->GetValue(QStringLiteral("Down title"), QStringLiteral("Down")), QString());
+  registry->DeleteValue(QStringLiteral("DOWN TITLE"));
+  EXPECT_EQ(registry->GetValue(QStringLiteral("Down title"), QStringLiteral("Down")),
+            QStringLiteral("Down"));
+}
+
+TEST_F(VantrelRegistryTest, TextsComeBackAsWritten) {
+  const QString text = QStringLiteral("  \"Ωμέγα\" C:\\path\\ = 100%\r\nsecond line\t");
+  Open()->SetValue(QStringLiteral("Title"), text);
+  EXPECT_EQ(Open()->Value(QStringLiteral("Title")), text);
+}
+
+TEST_F(VantrelRegistryTest, AllValuesListNamesAndDataAsTextOrASingleEmptyRow) {
+  auto registry = Open();
+  std::vector<RegistryValueText> values;
+  registry->GetAllValues(values);
+  ASSERT_EQ(values.size(), 1u);
+  EXPECT_EQ(values[0].Name, QString());
+  EXPECT_EQ(values[0].Data, QString());
+
+  registry->SetValue(QStringLiteral("Font"), QStringLiteral("Arial"));
+  registry->SetValueLong(QStringLiteral("Code page"), -1);
+  registry->GetAllValues(values);
+  ASSERT_EQ(values.size(), 2u);
+  EXPECT_EQ(values[0].Name, QStringLiteral("Font"));
+  EXPECT_EQ(values[0].Data, QStringLiteral("Arial"));
+  EXPECT_EQ(values[1].Name, QStringLiteral("Code page"));
+  EXPECT_EQ(values[1].Data, QStringLiteral("-1"));
+}
+
+TEST_F(VantrelRegistryTest, SubkeysAreListedAndDeletedWithEverythingBelow) {
+  Open(kTestKey + QStringLiteral("\\Child\\Grandchild"))->SetValueLong(QStringLiteral("N"), 1);
+  Open(kTestKey + QStringLiteral("\\Other"));
+  auto registry = Open();
+  QStringList subkeys;
+  registry->GetAllSubkeys(subkeys);
+  EXPECT_EQ(subkeys, (QStringList{QStringLiteral("Child"), QStringLiteral("Other")}));
+
+  registry->DeleteKey(QStringLiteral("CHILD"));
+  registry->DeleteKey(QStringLiteral("\\"));
+  registry->GetAllSubkeys(subkeys);
+  EXPECT_EQ(subkeys, QStringList{QStringLiteral("Other")});
+  EXPECT_FALSE(store_.Contents(store_.UserFile()).contains("Grandchild"));
+
+  registry->DeleteKey(QStringLiteral("Other"));
+  registry->GetAllSubkeys(subkeys);
+  EXPECT_EQ(subkeys, QStringList{QString()});
+  EXPECT_TRUE(registry->IsOpen());
+}
+
+TEST_F(VantrelRegistryTest, TheUsersKeysAndTheMachinesKeysLiveInTheirOwnFiles) {
+  Open(QStringLiteral("HKEY_CURRENT_USER\\Software\\Test"))
+      ->SetValue(QStringLiteral("Customization"), QStringLiteral("user"));
+  Open(QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\Test"))
+      ->SetValue(QStringLiteral("Customization"), QStringLiteral("machine"));
+  EXPECT_TRUE(store_.Contents(store_.UserFile()).contains("\"user\""));
+  EXPECT_TRUE(store_.Contents(store_.SystemFile()).contains("\"machine\""));
+  EXPECT_EQ(Open(QStringLiteral("hkey_local_machine\\Software\\Test"))
+                ->Value(QStringLiteral("Customization")),
+            QStringLiteral("machine"));
+}
+
+TEST_F(VantrelRegistryTest, TheFileIsRegedit4TextInUtf8) {
+  auto registry = Open(QStringLiteral("HKEY_CURRENT_USER\\Software\\Morvane\\VantrelCrossword"));
+  registry->SetValue(QStringLiteral("Font"), QStringLiteral("Times \"New\" Ω\\"));
+  registry->SetValueLong(QStringLiteral("Box size"), 15);
+  registry->SetValueLong(QStringLiteral("Code page"), -1);
+  EXPECT_EQ(store_.Contents(store_.UserFile()),
+            QByteArray("REGEDIT4\r\n"
+                       "\r\n"
+                       "[HKEY_CURRENT_USER\\Software\\Morvane\\VantrelCrossword]\r\n"
+                       "\"Font\"=\"Times \\\"New\\\" \xCE\xA9\\\\\"\r\n"
+                       "\"Box size\"=dword:0000000f\r\n"
+                       "\"Code page\"=dword:ffffffff\r\n"
+                       "\r\n"));
+}
+
+TEST_F(VantrelRegistryTest, ADamagedFileLosesOnlyItsUnreadableLines) {
+  static const char kDamaged[] =
+      "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\Test]\n\"Timeout\"=dword:1e\n"
+      "\"Font\"=\"Ari\n\x00\xFF\xFE garbage ]]][[\n\"Box size\"=dword:zz\n"
+      "\"Across title\"=\"Horizontal\"\n";
+  store_.Overwrite(store_.UserFile(), QByteArray(kDamaged, sizeof kDamaged - 1));
+  auto registry = Open();
+  EXPECT_EQ(registry->ValueLong(QStringLiteral("Timeout")), 30);
+  EXPECT_EQ(registry->Value(QStringLiteral("Across title")), QStringLiteral("Horizontal"));
+  EXPECT_EQ(registry->GetValue(QStringLiteral("Font"), QStringLiteral("Arial")),
+            QStringLiteral("Arial"));
+
+  registry->SetValueLong(QStringLiteral("Box size"), 40);
+  auto reopened = Open();
+  EXPECT_EQ(reopened->ValueLong(QStringLiteral("Box size")), 40);
+  EXPECT_EQ(reopened->ValueLong(QStringLiteral("Timeout")), 30);
+}
+
+TEST_F(VantrelRegistryTest, ASettingsPathThatIsNotAFileLeavesTheObjectClosed) {
+  ASSERT_TRUE(QDir(store_.Folder()).mkdir(QStringLiteral("user.reg")));
+  auto registry = Open();
+  EXPECT_FALSE(registry->IsOpen());
+  registry->SetValueLong(QStringLiteral("Timeout"), 15);
+  EXPECT_TRUE(QFileInfo(store_.UserFile()).isDir());
+}
+
+TEST_F(VantrelRegistryTest, TwoObjectsKeepEachOthersValues) {
+  auto first = Open();
+  auto second = Open();
+  first->SetValueLong(QStringLiteral("Timeout"), 15);
+  second->SetValue(QStringLiteral("Font"), QStringLiteral("Arial"));
+  first->SetValueLong(QStringLiteral("Box size"), 30);
+  EXPECT_EQ(first->Value(QStringLiteral("Font")), QStringLiteral("Arial"));
+  EXPECT_EQ(second->ValueLong(QStringLiteral("Box size")), 30);
+  EXPECT_EQ(second->ValueLong(QStringLiteral("Timeout")), 15);
+}
+
+TEST_F(VantrelRegistryTest, ReadsSeeChangesMadeOnDiskByOthers) {
+  auto registry = Open();
+  registry->SetValueLong(QStringLiteral("Timeout"), 15);
+  EXPECT_EQ(registry->ValueLong(QStringLiteral("Timeout")), 15);
+
+  store_.Overwrite(store_.UserFile(),
+                   "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Test]\r\n"
+                   "\"Timeout\"=dword:0000001e\r\n");
+  EXPECT_EQ(registry->ValueLong(QStringLiteral("Timeout")), 30);
+
+  ASSERT_TRUE(QFile::remove(store_.UserFile()));
+  EXPECT_EQ(registry->GetValueLong(QStringLiteral("Timeout"), -5), -5);
+  registry->SetValueLong(QStringLiteral("Box size"), 40);
+  EXPECT_EQ(Open()->ValueLong(QStringLiteral("Box size")), 40);
+}
+
+TEST_F(VantrelRegistryTest, SavingReplacesTheWholeFileAndLeavesNothingBehind) {
+  auto registry = Open();
+  registry->SetValue(QStringLiteral("Font"), QStringLiteral("Arial"));
+  const QByteArray before = store_.Contents(store_.UserFile());
+  QFile earlier(store_.UserFile());
+  ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+
+  registry->SetValue(QStringLiteral("Font"), QStringLiteral("Garamond"));
+  // A reader that had the file open still reads the complete earlier file, not a mix.
+  EXPECT_EQ(earlier.readAll(), before);
+  EXPECT_EQ(QDir(store_.Folder()).entryList(QDir::Files | QDir::Hidden),
+            QStringList{QStringLiteral("user.reg")});
+}
+
+TEST_F(VantrelRegistryTest, WriterProcessesRunningAtOnceLoseNoValues) {
+  constexpr int kWriters = 4;
+  constexpr int kValuesEach = 40;
+  std::vector<std::unique_ptr<QProcess>> writers;
+  for (int w = 0; w < kWriters; ++w) {
+    auto writer = std::make_unique<QProcess>();
+    writer->start(QStringLiteral(REGISTRY_WRITER),
+                  {QStringLiteral("W%1-").arg(w), QString::number(kValuesEach)});
+    writers.push_back(std::move(writer));
+  }
+  for (auto& writer : writers) {
+    ASSERT_TRUE(writer->waitForFinished(120000));
+    ASSERT_EQ(writer->exitStatus(), QProcess::NormalExit);
+    ASSERT_EQ(writer->exitCode(), 0);
+  }
+  std::vector<RegistryValueText> values;
+  Open()->GetAllValues(values);
+  EXPECT_EQ(values.size(), static_cast<size_t>(kWriters * kValuesEach));
+  auto registry = Open();
+  for (int w = 0; w < kWriters; ++w) {
+    for (int i = 0; i < kValuesEach; ++i) {
+      EXPECT_EQ(registry->GetValueLong(QStringLiteral("W%1-%2").arg(w).arg(i), -1), i);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vantrel

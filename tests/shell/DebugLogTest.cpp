@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "Version.h"
+#include "shell/DebugLog.h"
+
+namespace vantrel {
+namespace {
+
+class DebugLogTest : public ::testing::Test {
+ protected:
+  QByteArray Contents() const {
+    QFile file(path_);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
+  QTemporaryDir folder_;
+  QString path_ = folder_.filePath(QStringLiteral("VantrelCrossword log.html"));
+};
+
+TEST_F(DebugLogTest, WritesNothingWhenNotEnabled) {
+  DebugLog log(path_);
+  log.DebugWriteLog(QStringLiteral("Displaying step 0"), true);
+  log.DebugCloseLog();
+  EXPECT_FALSE(QFile::exists(path_));
+}
+
+TEST_F(DebugLogTest, WritesAnHtmlPageLineByLine) {
+  DebugLog log(path_);
+  log.LogEnabled = true;
+  log.DebugWriteLog(QStringLiteral("Displaying step 0"), true);
+  log.DebugWriteLog(QStringLiteral("Adjusted main window for your current language"));
+  log.DebugWriteLog(QStringLiteral("<b>Displaying step 0 completed successfully.</b>"));
+  log.DebugCloseLog();
+
+  const QByteArray contents = Contents();
+  ASSERT_TRUE(contents.endsWith("\r\n"));
+  EXPECT_EQ(contents.count('\n'), contents.count("\r\n"));
+  const QList<QByteArray> lines = contents.chopped(2).split('\n');
+  ASSERT_EQ(lines.size(), 9);
+  EXPECT_EQ(lines[0], "<html><head><title>VantrelCrossword log</title></head><body>\r");
+  EXPECT_EQ(lines[1], "<h1>VantrelCrossword log</h1>\r");
+  const QByteArray started =
+      QByteArray("VantrelCrossword version ") + VersionText + "; logging started at ";
+  EXPECT_TRUE(lines[2].startsWith(started)) << lines[2].constData();
+  EXPECT_GT(lines[2].trimmed().size(), started.size());
+  EXPECT_EQ(lines[3], "<h2>Displaying step 0</h2>\r");
+  EXPECT_EQ(lines[4],
+            "<br><img src=_blank width=40 height=1>Adjusted main window for your current "
+            "language\r");
+  EXPECT_EQ(lines[5],
+            "<br><img src=_blank width=40 height=1><b>Displaying step 0 completed "
+            "successfully.</b>\r");
+  EXPECT_EQ(lines[6], "<hr>\r");
+  EXPECT_EQ(lines[7], "<i>VantrelCrossword closed down successfully.</i>\r");
+  EXPECT_EQ(lines[8], "</body></html>");
+}
+
+TEST_F(DebugLogTest, LinesReachTheFileBeforeItIsClosed) {
+  DebugLog log(path_);
+  log.LogEnabled = true;
+  log.DebugWriteLog(QStringLiteral("Created an EPS file."));
+  EXPECT_TRUE(
+      Contents().endsWith("<br><img src=_blank width=40 height=1>Created an EPS file.\r\n"));
+}
+
+TEST_F(DebugLogTest, ANewRunReplacesTheOldLogAndAClosedLogStaysClosed) {
+  {
+    DebugLog first(path_);
+    first.LogEnabled = true;
+    first.DebugWriteLog(QStringLiteral("first run"));
+    first.DebugCloseLog();
+  }
+  DebugLog second(path_);
+  second.LogEnabled = true;
+  second.DebugWriteLog(QStringLiteral("second run"));
+  second.DebugCloseLog();
+  second.DebugWriteLog(QStringLiteral("after closing"));
+
+  const QByteArray contents = Contents();
+  EXPECT_FALSE(contents.contains("first run"));
+  EXPECT_TRUE(contents.contains("second run"));
+  EXPECT_FALSE(contents.contains("after closing"));
+  EXPECT_EQ(contents.count("<html>"), 1);
+}
+
+TEST_F(DebugLogTest, IsWrittenInTheAnsiCodePage) {
+  const QByteArray oldCodePage = qgetenv("VANTREL_ANSI_CODEPAGE");
+  qputenv("VANTREL_ANSI_CODEPAGE", "1251");
+  DebugLog log(path_);
+  log.LogEnabled = true;
+  log.DebugWriteLog(QStringLiteral("Слово"), true);
+  qputenv("VANTREL_ANSI_CODEPAGE", oldCodePage);
+  EXPECT_TRUE(Contents().contains("<h2>\xD1\xEB\xEE\xE2\xEE</h2>\r\n"));
+}
+
+TEST_F(DebugLogTest, AFolderThatCannotHoldTheLogIsIgnored) {
+  DebugLog log(folder_.filePath(QStringLiteral("missing/VantrelCrossword log.html")));
+  log.LogEnabled = true;
+  log.DebugWriteLog(QStringLiteral("Displaying step 0"), true);
+  log.DebugCloseLog();
+  EXPECT_FALSE(QFile::exists(log.Path()));
+}
+
+}  // namespace
+}  // namespace vantrel
