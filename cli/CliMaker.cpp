@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QFileInfo>
 
+#include "cli/CliExports.h"
+#include "cli/ConsolePrompter.h"
 #include "cli/PuzzleText.h"
 #include "engine/Crossword.h"
 #include "engine/GenerationDriver.h"
@@ -139,7 +141,7 @@ void PrintPuzzle(const Crossword& puzzle, const Settings& settings, QTextStream&
 
 }  // namespace
 
-int RunCliMaker(const CliOptions& options, QTextStream& out, Prompter& prompter) {
+int RunCliMaker(const CliOptions& options, QTextStream& out, ConsolePrompter& prompter) {
   Settings settings;
   {
     VantrelRegistry registry;
@@ -195,8 +197,10 @@ int RunCliMaker(const CliOptions& options, QTextStream& out, Prompter& prompter)
                          prompter)) {
     return kExitRefused;
   }
-  PrintPuzzle(puzzle, settings, out);
-  return kExitSuccess;
+  if (!options.PrintAnswers) PrintPuzzle(puzzle, settings, out);
+  const int exportCodePage = FileCodePage(puzzle.PuzzleCodePage, activeCharset);
+  return RunCliExports(options, puzzle, settings, exportCodePage, out, prompter) ? kExitSuccess
+                                                                                 : kExitRefused;
 }
 
 }  // namespace vantrel

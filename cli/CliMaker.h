@@ -6,7 +6,7 @@
 
 namespace vantrel {
 
-class Prompter;
+class ConsolePrompter;
 
 // Exit codes of the command-line maker.
 inline constexpr int kExitSuccess = 0;
@@ -15,6 +15,6 @@ inline constexpr int kExitUsage = 2;
 
 // Loads or lays out the puzzle the options name, saves and prints it. Refusals and the file
 // readers' messages go through the prompter; the puzzle goes to out.
-int RunCliMaker(const CliOptions& options, QTextStream& out, Prompter& prompter);
+int RunCliMaker(const CliOptions& options, QTextStream& out, ConsolePrompter& prompter);
 
 }  // namespace vantrel

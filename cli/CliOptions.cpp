@@ -18,7 +18,8 @@ const QString kDescription = QStringLiteral(
     "\n"
     "The output is the used area of the grid (\".\" an unused square, \"_\" a space inside an\n"
     "answer), the numbered clues, the size and number of words, and the words not used.\n"
-    "Exit status: 0 on success, 1 when a file or option is refused, 2 on a usage error.");
+    "Exit status: 0 on success (with --verify, when the answers are correct), 1 when a file,\n"
+    "an option or an export is refused or fails, 2 on a usage error.");
 
 std::optional<quint64> ParseSeed(const QString& text) {
   bool ok = false;
@@ -67,8 +68,42 @@ std::optional<CliOptions> ParseCliOptions(const QStringList& arguments, QString&
   const QCommandLineOption saveWords(QStringLiteral("save-words"),
                                      QStringLiteral("Saves the word list (.vwl)."),
                                      QStringLiteral("LIST.vwl"));
+  const QCommandLineOption html(QStringLiteral("html"),
+                                QStringLiteral("Saves a printable web page: the empty grid and "
+                                               "the clues."),
+                                QStringLiteral("FILE"));
+  const QCommandLineOption htmlKey(QStringLiteral("html-key"),
+                                   QStringLiteral("Saves a printable web page with the answers."),
+                                   QStringLiteral("FILE"));
+  const QCommandLineOption web(QStringLiteral("web"),
+                               QStringLiteral("Saves an interactive web page that solvers fill "
+                                              "in and check in the browser."),
+                               QStringLiteral("FILE"));
+  const QCommandLineOption rtf(QStringLiteral("rtf"),
+                               QStringLiteral("Saves the clues as an RTF document, and the answer "
+                                              "key beside it as \"FILE (key).rtf\"."),
+                               QStringLiteral("FILE"));
+  const QCommandLineOption eps(QStringLiteral("eps"),
+                               QStringLiteral("Saves the empty grid as an EPS picture, and the "
+                                              "answer grid beside it as \"FILE (key).eps\"."),
+                               QStringLiteral("FILE"));
+  const QCommandLineOption wmf(QStringLiteral("wmf"),
+                               QStringLiteral("Saves the empty grid as a Windows metafile, and "
+                                              "the answer grid beside it as \"FILE (key).wmf\"."),
+                               QStringLiteral("FILE"));
+  const QCommandLineOption acrossLite(QStringLiteral("across-lite"),
+                                      QStringLiteral("Saves the puzzle as Across Lite text."),
+                                      QStringLiteral("FILE"));
+  const QCommandLineOption answers(QStringLiteral("answers"),
+                                   QStringLiteral("Prints the answers in one line, as they are "
+                                                  "copied to the clipboard, instead of the "
+                                                  "puzzle."));
+  const QCommandLineOption verify(QStringLiteral("verify"),
+                                  QStringLiteral("Compares the answers in FILE with the puzzle's; "
+                                                 "the exit status is 0 when they are correct."),
+                                  QStringLiteral("FILE"));
   parser.addOptions({help, version, size, primary, seconds, seed, title, author, copyright, save,
-                     saveWords});
+                     saveWords, html, htmlKey, web, rtf, eps, wmf, acrossLite, answers, verify});
 
   if (!parser.parse(QStringList{QStringLiteral("vantrelcrossword-cli")} + arguments)) {
     error = parser.errorText();
@@ -123,6 +158,15 @@ std::optional<CliOptions> ParseCliOptions(const QStringList& arguments, QString&
   if (parser.isSet(copyright)) options.Copyright = parser.value(copyright);
   options.SavePath = parser.value(save);
   options.SaveWordsPath = parser.value(saveWords);
+  options.HtmlPath = parser.value(html);
+  options.HtmlKeyPath = parser.value(htmlKey);
+  options.WebPath = parser.value(web);
+  options.RtfPath = parser.value(rtf);
+  options.EpsPath = parser.value(eps);
+  options.WmfPath = parser.value(wmf);
+  options.AcrossLitePath = parser.value(acrossLite);
+  options.PrintAnswers = parser.isSet(answers);
+  options.VerifyPath = parser.value(verify);
   return options;
 }
 

@@ -20,6 +20,17 @@ struct CliOptions {
   std::optional<QString> Copyright;
   QString SavePath;
   QString SaveWordsPath;
+
+  // Publishing; the exports with an answer key also write their " (key)" companion.
+  QString HtmlPath;
+  QString HtmlKeyPath;
+  QString WebPath;
+  QString RtfPath;
+  QString EpsPath;
+  QString WmfPath;
+  QString AcrossLitePath;
+  bool PrintAnswers = false;
+  QString VerifyPath;
 };
 
 // Parses the arguments (without the program name). On a refusal returns nothing and sets error
