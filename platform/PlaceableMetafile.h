@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QByteArray>
+
+#include "platform/MetafileRecorder.h"
+
+namespace vantrel {
+
+// The bytes of a placeable metafile file: the 22-byte placeable header (bounding box from
+// (0, 0) to (right, bottom) in units of 1/unitsPerInch inch, with its checksum), then a standard
+// metafile that sets the window extent to the bounding box and the mapping mode to 0 and plays
+// the recording. The caller saves the bytes, so that a failed save never leaves half a file.
+QByteArray WritePlaceableMetafile(const Metafile& recording, int right, int bottom,
+                                  int unitsPerInch);
+
+}  // namespace vantrel

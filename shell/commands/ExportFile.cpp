@@ -1,0 +1,32 @@
+#include "shell/commands/ExportFile.h"
+
+#include "platform/AtomicFile.h"
+#include "platform/FileDialogs.h"
+#include "platform/Prompter.h"
+#include "publish/formats/Template.h"
+#include "shell/Settings.h"
+
+namespace vantrel {
+
+std::optional<QString> LoadExportTemplate(CommandContext& context, const QString& name,
+                                          const QString& failureMessage) {
+  std::optional<QString> text = LoadTemplate(name, context.TemplateFolder, context.CodePage);
+  if (!text) context.Prompts.Tell(failureMessage, PromptIcon::Warning);
+  return text;
+}
+
+bool WriteExportFile(CommandContext& context, const QString& path, const QByteArray& bytes,
+                     const QString& failureMessage) {
+  if (WriteFileAtomically(path, bytes)) return true;
+  context.Prompts.Tell(failureMessage, PromptIcon::Warning);
+  return false;
+}
+
+QString AskWebPagePath(CommandContext& context) {
+  const QString& extension = context.Options.HtmlFileExtension;
+  const QString filter = QStringLiteral("Web pages (*.") + extension + QStringLiteral(")|*.") +
+                         extension + QStringLiteral(";*.html;*.htm|All files (*.*)|*.*");
+  return context.Dialogs.ShowSaveDialog(filter, QStringLiteral("Save web page..."), extension);
+}
+
+}  // namespace vantrel

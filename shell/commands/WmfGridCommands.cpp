@@ -1,0 +1,37 @@
+#include "shell/commands/WmfGridCommands.h"
+
+#include "platform/FileDialogs.h"
+#include "publish/formats/KeyFileName.h"
+#include "publish/formats/WmfGrid.h"
+#include "shell/DebugLog.h"
+#include "shell/commands/ExportFile.h"
+
+namespace vantrel {
+namespace {
+
+const QString kSaveFailed = QStringLiteral(
+    "There was a problem saving the crossword puzzle image.  You may be out of disk space, or "
+    "you may not be allowed to save things here.");
+
+}  // namespace
+
+void ExportWmfGrid(CommandContext& context, int fontCharset, const TextMeasurer& measurer) {
+  const QString chosen = context.Dialogs.ShowSaveDialog(
+      QStringLiteral("Windows metafiles (*.wmf)|*.wmf|All files (*.*)|*.*"),
+      QStringLiteral("Save metafile..."), QStringLiteral("wmf"));
+  if (chosen.isEmpty()) return;
+  const KeyFilePaths paths = MakeKeyFilePaths(chosen, QStringLiteral("wmf"));
+  WriteWmfGrid(context, fontCharset, measurer, paths.Puzzle, false);
+  WriteWmfGrid(context, fontCharset, measurer, paths.Key, true);
+}
+
+void WriteWmfGrid(CommandContext& context, int fontCharset, const TextMeasurer& measurer,
+                  const QString& path, bool answerKey) {
+  context.Log.DebugWriteLog(QStringLiteral("Created a metafile."));
+  WriteExportFile(context, path,
+                  BuildWmfGrid(context.Puzzle, context.Options, answerKey, fontCharset,
+                               context.CodePage, measurer),
+                  kSaveFailed);
+}
+
+}  // namespace vantrel

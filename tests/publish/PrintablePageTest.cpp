@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "Fixtures.h"
+#include "HtmlStructure.h"
+#include "TestPuzzles.h"
+#include "publish/formats/PrintablePage.h"
+#include "publish/formats/Template.h"
+#include "shell/Settings.h"
+
+namespace vantrel {
+namespace {
+
+using testing::HtmlStructure;
+
+// Just the builder's parts, so the expected pages show what the builder wrote.
+const QString kPageTemplate = QStringLiteral(
+    "<h1>(CrosswordName)</h1><p>(AuthorInfo)</p>\r\n<table>\r\n(InsertTable)</table>\r\n"
+    "<h2>(AcrossWord)</h2><ol>(AcrossClues)</ol>\r\n<h2>(DownWord)</h2><ol>(DownClues)</ol>");
+
+QString BuiltInPageTemplate() {
+  return LoadTemplate(QStringLiteral("HtmlTemplate"), QString(), 1252).value_or(QString());
+}
+
+Settings WithLetterCounts(const LetterPairs& pairs = {}) {
+  Settings settings;
+  settings.PrintLettersWithClues = true;
+  settings.Pairs = pairs;
+  return settings;
+}
+
+TEST(PrintablePage, MatchesHandCheckedPages) {
+  struct Case {
+    const char* Fixture;
+    std::function<Crossword()> Puzzle;
+    Settings Options;
+    bool AnswerKey;
+  };
+  const Case cases[] = {
+      {"small-page.html", testing::SmallPuzzle, Settings(), false},
+      {"small-rtl-key.html", testing::RightToLeftPuzzle, Settings(), true},
+      {"icecream-key.html", testing::IceCreamPuzzle, WithLetterCounts(), true},
+      {"pairs-key.html", testing::LetterPairPuzzle, WithLetterCounts(testing::DutchPairs()), true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(BuildPrintablePage(c.Puzzle(), c.Options, kPageTemplate, c.AnswerKey, 1252),
+              testing::PublishFixture(c.Fixture))
+        << c.Fixture;
+  }
+}
+
+TEST(PrintablePage, LeavesAuthorInfoEmptyWithoutAuthor) {
+  Crossword puzzle = testing::SmallPuzzle();
+  puzzle.AuthorName.clear();
+  const QByteArray page = BuildPrintablePage(puzzle, Settings(), kPageTemplate, false, 1252);
+  EXPECT_TRUE(page.startsWith("<h1>Test puzzle</h1><p></p>\r\n")) << page.toStdString();
+}
+
+TEST(PrintablePage, InsertsTitlesAndCluesAsTyped) {
+  Crossword puzzle = testing::SmallPuzzle();
+  puzzle.CrosswordTitle = QStringLiteral("Caf\u00e9 <i>quiz</i>");
+  Settings settings;
+  settings.AcrossTitle = QStringLiteral("Horizontales");
+  settings.DownTitle = QStringLiteral("Verticales");
+  const QByteArray page = BuildPrintablePage(puzzle, settings, kPageTemplate, false, 1252);
+  EXPECT_TRUE(page.startsWith("<h1>Caf\xe9 <i>quiz</i></h1>")) << page.toStdString();
+  EXPECT_TRUE(page.contains("<h2>Horizontales</h2>"));
+  EXPECT_TRUE(page.contains("<h2>Verticales</h2>"));
+}
+
+// The built-in page read by a real HTML parser: well nested, and one box per letter cell.
+TEST(PrintablePage, BuiltInPageParsesWithOneBoxPerLetterCell) {
+  struct Case {
+    const char* Name;
+    std::function<Crossword()> Puzzle;
+    bool AnswerKey;
+  };
+  const Case cases[] = {
+      {"small", testing::SmallPuzzle, false},
+      {"small key", testing::SmallPuzzle, true},
+      {"ice cream", testing::IceCreamPuzzle, false},
+      {"ice cream key", testing::IceCreamPuzzle, true},
+  };
+  const QString noBreakSpace(QChar(0x00A0));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const Crossword puzzle = c.Puzzle();
+    const HtmlStructure page = testing::ParseHtml(
+        BuildPrintablePage(puzzle, Settings(), BuiltInPageTemplate(), c.AnswerKey, 1252));
+    EXPECT_TRUE(page.Errors.isEmpty()) << page.Errors.join(u'\n').toStdString();
+
+    const std::vector<QString> letters = page.TextsOfClass(QStringLiteral("letter"));
+    // Every box shows a letter on the key (a space as a blank box) and nothing otherwise, so
+    // the boxes read in order give the answer text.
+    QString shown;
+    for (const QString& letter : letters) {
+      EXPECT_EQ(letter.size(), 1);
+      shown += letter == noBreakSpace ? QStringLiteral("+") : letter;
+    }
+    const QString boxes =
+        c.AnswerKey ? puzzle.AnswerText : QString(puzzle.AnswerText.size(), QChar(u'+'));
+    EXPECT_EQ(shown, boxes);
+
+    QStringList numbers;
+    for (const QString& number : page.TextsOfClass(QStringLiteral("number"))) {
+      if (number != noBreakSpace) numbers << number;
+    }
+    QStringList expectedNumbers;
+    for (int n = 1; n <= puzzle.NumberCount(); ++n) expectedNumbers << QString::number(n);
+    EXPECT_EQ(numbers, expectedNumbers);
+    EXPECT_EQ(page.TextsOfClass(QStringLiteral("number")).size(), letters.size());
+  }
+}
+
+}  // namespace
+}  // namespace vantrel

@@ -1,0 +1,380 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "ScriptedDesktop.h"
+#include "ScriptedPrompter.h"
+#include "TestPuzzles.h"
+#include "publish/formats/AcrossLiteText.h"
+#include "publish/formats/LanguageWarning.h"
+#include "publish/formats/PrintablePage.h"
+#include "publish/formats/RtfClues.h"
+#include "publish/formats/Template.h"
+#include "shell/DebugLog.h"
+#include "shell/Settings.h"
+#include "shell/commands/AcrossLiteCommands.h"
+#include "shell/commands/AnswerCommands.h"
+#include "shell/commands/PrintablePageCommands.h"
+#include "shell/commands/RtfCluesCommands.h"
+
+namespace vantrel {
+namespace {
+
+const QString kWebPageFailed = QStringLiteral(
+    "There was a problem saving the web page.  You may be out of disk space, or you may not be "
+    "allowed to save things here.");
+const QString kCluesFailed = QStringLiteral(
+    "There was a problem saving the crossword clues.  You may be out of disk space, or you may "
+    "not be allowed to save things here.");
+const QString kAcrossLiteFailed = QStringLiteral(
+    "There was a problem saving the Across Lite puzzle.  You may be out of disk space, or you "
+    "may not be allowed to save things here.");
+const QString kPageLogLine = QStringLiteral("Created a non-interactive web page.");
+const QString kRtfLogLine = QStringLiteral("Created a rich text file containing all of the clues.");
+
+class PublishCommands : public ::testing::Test {
+ protected:
+  CommandContext Context() {
+    return {Puzzle,  Options, Prompts,
+            Dialogs, Shell,   Clipboard,
+            Log,     1252,    Folder.filePath(QStringLiteral("Template"))};
+  }
+
+  QString PathOf(const QString& name) const { return Folder.filePath(name); }
+
+  static QByteArray Read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+  }
+
+  // The plain lines of the log, without their indent.
+  QStringList LogLines() const {
+    const QString indent = QStringLiteral("<br><img src=_blank width=40 height=1>");
+    QStringList lines;
+    for (const QString& line :
+         QString::fromLatin1(Read(Log.Path())).split(QStringLiteral("\r\n"))) {
+      if (line.startsWith(indent)) lines << line.mid(indent.size());
+    }
+    return lines;
+  }
+
+  // Everything in the test folder but the log and the template folder.
+  QStringList WrittenFiles() const {
+    QStringList entries =
+        QDir(Folder.path())
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+    entries.removeAll(QStringLiteral("log.html"));
+    entries.removeAll(QStringLiteral("Template"));
+    return entries;
+  }
+
+  void AddTemplate(const QString& fileName, const QByteArray& bytes) {
+    QDir(Folder.path()).mkpath(QStringLiteral("Template"));
+    QFile file(PathOf(QStringLiteral("Template/") + fileName));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+
+  // Reading /proc/self/mem from its start fails even for a privileged user.
+  void AddUnreadableTemplate(const QString& fileName) {
+    QDir(Folder.path()).mkpath(QStringLiteral("Template"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"),
+                            PathOf(QStringLiteral("Template/") + fileName)));
+  }
+
+  QByteArray BuiltInPage(bool answerKey) const {
+    return BuildPrintablePage(Puzzle, Options, *LoadTemplate("HtmlTemplate", {}, 1252), answerKey,
+                              1252);
+  }
+
+  QByteArray BuiltInRtf(bool answerKey) const {
+    return BuildRtfClues(Puzzle, Options, *LoadTemplate("RtfTemplate", {}, 1252), answerKey, 1252);
+  }
+
+  void ExpectOnlyMessages(const QString& text, int times) const {
+    ASSERT_EQ(Prompts.Calls.size(), static_cast<size_t>(times));
+    for (const auto& call : Prompts.Calls) {
+      EXPECT_EQ(call.Text, text);
+      EXPECT_EQ(call.Icon, PromptIcon::Warning);
+      EXPECT_EQ(call.Buttons, PromptButtons::Ok);
+    }
+  }
+
+  QTemporaryDir Folder;
+  Crossword Puzzle = testing::SmallPuzzle();
+  Settings Options;
+  testing::ScriptedPrompter Prompts;
+  testing::ScriptedFileDialogs Dialogs;
+  testing::RecordingShellOpen Shell;
+  testing::FakeClipboard Clipboard;
+  DebugLog Log{Folder.filePath(QStringLiteral("log.html"))};
+
+  void SetUp() override { Log.LogEnabled = true; }
+};
+
+TEST_F(PublishCommands, SavePrintablePagesAndOpenThemOnceWritten) {
+  Options.HtmlFileExtension = QStringLiteral("php");
+  for (const bool answerKey : {false, true}) {
+    SCOPED_TRACE(answerKey ? "answer key" : "empty grid");
+    const QString path = PathOf(answerKey ? QStringLiteral("key.php") : QStringLiteral("grid.php"));
+    Dialogs.Answers = {path};
+    QByteArray atOpen;
+    Shell.OnOpen = [&](const QString& opened) { atOpen = Read(opened); };
+    CommandContext context = Context();
+    SavePrintablePage(context, answerKey);
+
+    ASSERT_FALSE(Dialogs.Calls.empty());
+    const auto& dialog = Dialogs.Calls.back();
+    EXPECT_TRUE(dialog.Save);
+    EXPECT_EQ(dialog.Filter,
+              QStringLiteral("Web pages (*.php)|*.php;*.html;*.htm|All files (*.*)|*.*"));
+    EXPECT_EQ(dialog.Title, QStringLiteral("Save web page..."));
+    EXPECT_EQ(dialog.DefaultExtension, QStringLiteral("php"));
+    EXPECT_EQ(Shell.Opened.back(), path);
+    EXPECT_EQ(atOpen, BuiltInPage(answerKey));
+  }
+  EXPECT_TRUE(Prompts.Calls.empty());
+  EXPECT_EQ(LogLines(), QStringList({kPageLogLine, kPageLogLine}));
+}
+
+TEST_F(PublishCommands, WriteNothingWhenTheDialogIsCancelled) {
+  const std::function<void(CommandContext&)> commands[] = {
+      [](CommandContext& c) { SavePrintablePage(c, false); },
+      [](CommandContext& c) { SavePrintablePage(c, true); },
+      [](CommandContext& c) { ExportRtfClues(c); },
+      [](CommandContext& c) { EXPECT_EQ(SaveAcrossLiteText(c), AcrossLiteOutcome::Cancelled); },
+  };
+  for (const auto& command : commands) {
+    CommandContext context = Context();
+    command(context);
+  }
+  EXPECT_EQ(Dialogs.Calls.size(), 4u);
+  EXPECT_TRUE(WrittenFiles().isEmpty()) << WrittenFiles().join(' ').toStdString();
+  EXPECT_TRUE(Shell.Opened.empty());
+  EXPECT_TRUE(Prompts.Calls.empty());
+  EXPECT_TRUE(LogLines().isEmpty());
+}
+
+TEST_F(PublishCommands, ReportAPageThatCannotBeSavedAndLeaveNothingBehind) {
+  QDir(Folder.path()).mkdir(QStringLiteral("taken.html"));
+  for (const QString& path :
+       {PathOf(QStringLiteral("missing folder/page.html")), PathOf(QStringLiteral("taken.html"))}) {
+    SCOPED_TRACE(path.toStdString());
+    Prompts.Calls.clear();
+    Dialogs.Answers = {path};
+    CommandContext context = Context();
+    SavePrintablePage(context, false);
+    ExpectOnlyMessages(kWebPageFailed, 1);
+    // The page is opened even so, as after any save.
+    EXPECT_EQ(Shell.Opened.back(), path);
+  }
+  EXPECT_EQ(WrittenFiles(), QStringList({QStringLiteral("taken.html")}));
+  EXPECT_TRUE(QDir(PathOf(QStringLiteral("taken.html"))).isEmpty());
+  EXPECT_EQ(LogLines(), QStringList({kPageLogLine, kPageLogLine}));
+}
+
+TEST_F(PublishCommands, UseAReplacementTemplateFromTheTemplateFolder) {
+  AddTemplate(QStringLiteral("HtmlTemplate.htm"), "<p>(CrosswordName) (AuthorInfo)</p>");
+  AddTemplate(QStringLiteral("RtfTemplate"), "{\\rtf1 AcrossWord DownWord}");
+  CommandContext context = Context();
+  WritePrintablePage(context, PathOf(QStringLiteral("page.html")), false);
+  WriteRtfClues(context, PathOf(QStringLiteral("clues.rtf")), false);
+  EXPECT_EQ(Read(PathOf(QStringLiteral("page.html"))), "<p>Test puzzle by Ann Author</p>\r\n");
+  EXPECT_EQ(Read(PathOf(QStringLiteral("clues.rtf"))), "{\\rtf1 Across Down}");
+  EXPECT_TRUE(Prompts.Calls.empty());
+}
+
+TEST_F(PublishCommands, ReportAnUnreadableTemplateAfterLoggingAndWriteNothing) {
+  AddUnreadableTemplate(QStringLiteral("HtmlTemplate.html"));
+  AddUnreadableTemplate(QStringLiteral("RtfTemplate.rtf"));
+  Dialogs.Answers = {PathOf(QStringLiteral("page.html"))};
+  CommandContext context = Context();
+  SavePrintablePage(context, false);
+  ExpectOnlyMessages(kWebPageFailed, 1);
+
+  Prompts.Calls.clear();
+  Dialogs.Answers = {PathOf(QStringLiteral("clues.rtf"))};
+  ExportRtfClues(context);
+  ExpectOnlyMessages(kCluesFailed, 2);
+
+  EXPECT_TRUE(WrittenFiles().isEmpty()) << WrittenFiles().join(' ').toStdString();
+  EXPECT_EQ(LogLines(), QStringList({kPageLogLine, kRtfLogLine, kRtfLogLine}));
+}
+
+TEST_F(PublishCommands, ExportRtfCluesWritesTheCluesAndTheKeyBesideThem) {
+  Options.PrintLettersWithClues = true;
+  Dialogs.Answers = {PathOf(QStringLiteral("clues (key).rtf"))};
+  CommandContext context = Context();
+  ExportRtfClues(context);
+
+  ASSERT_EQ(Dialogs.Calls.size(), 1u);
+  EXPECT_EQ(Dialogs.Calls[0].Filter,
+            QStringLiteral("Rich text files (*.rtf)|*.rtf|All files (*.*)|*.*"));
+  EXPECT_EQ(Dialogs.Calls[0].Title, QStringLiteral("Save rich text file..."));
+  EXPECT_EQ(Dialogs.Calls[0].DefaultExtension, QStringLiteral("rtf"));
+  EXPECT_EQ(WrittenFiles(),
+            QStringList({QStringLiteral("clues (key).rtf"), QStringLiteral("clues.rtf")}));
+  EXPECT_EQ(Read(PathOf(QStringLiteral("clues.rtf"))), BuiltInRtf(false));
+  EXPECT_EQ(Read(PathOf(QStringLiteral("clues (key).rtf"))), BuiltInRtf(true));
+  EXPECT_TRUE(Prompts.Calls.empty());
+  EXPECT_TRUE(Shell.Opened.empty());
+  EXPECT_EQ(LogLines(), QStringList({kRtfLogLine, kRtfLogLine}));
+}
+
+TEST_F(PublishCommands, ExportRtfCluesReportsEachFileThatCannotBeSaved) {
+  Dialogs.Answers = {PathOf(QStringLiteral("missing folder/clues"))};
+  CommandContext context = Context();
+  ExportRtfClues(context);
+  ExpectOnlyMessages(kCluesFailed, 2);
+  EXPECT_TRUE(WrittenFiles().isEmpty());
+}
+
+TEST_F(PublishCommands, AcrossLiteRefusesSpecialLanguageOptions) {
+  struct Case {
+    const char* Name;
+    Crossword Puzzle;
+    LetterPairs Pairs;
+  };
+  const Case cases[] = {
+      {"right to left", testing::RightToLeftPuzzle(), {}},
+      {"letter pairs", testing::SmallPuzzle(), testing::DutchPairs()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Prompts.Calls.clear();
+    Puzzle = c.Puzzle;
+    Options.Pairs = c.Pairs;
+    CommandContext context = Context();
+    EXPECT_EQ(SaveAcrossLiteText(context), AcrossLiteOutcome::Refused);
+    ExpectOnlyMessages(LanguageOptionsWarningText(), 1);
+  }
+  EXPECT_TRUE(Dialogs.Calls.empty());
+  EXPECT_TRUE(WrittenFiles().isEmpty());
+}
+
+TEST_F(PublishCommands, AcrossLiteOffersASmallerPuzzleWhenTooLarge) {
+  const QString question = QStringLiteral(
+      "Your puzzle may be too large for Across Lite to read.  Do you want to try to create a "
+      "smaller puzzle instead?\r\n\r\n[Yes] - go back and make a smaller puzzle\r\n[No] - "
+      "continue saving in Across Lite format");
+  struct Case {
+    int Width;
+    std::vector<PromptAnswer> Answers;
+    AcrossLiteOutcome Outcome;
+    bool Asked;
+  };
+  const Case cases[] = {
+      {39, {}, AcrossLiteOutcome::Saved, false},
+      {40, {PromptAnswer::No}, AcrossLiteOutcome::Saved, true},
+      {40, {PromptAnswer::Yes}, AcrossLiteOutcome::RegenerateAt39, true},
+  };
+  int caseNumber = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(++caseNumber);
+    Prompts.Calls.clear();
+    Prompts.Answers.assign(c.Answers.begin(), c.Answers.end());
+    Dialogs.Calls.clear();
+    const QString path = PathOf(QStringLiteral("wide %1.txt").arg(caseNumber));
+    Dialogs.Answers = {path};
+    Puzzle = testing::WidePuzzle(c.Width, 20);
+    CommandContext context = Context();
+    EXPECT_EQ(SaveAcrossLiteText(context), c.Outcome);
+
+    ASSERT_EQ(Prompts.Calls.size(), c.Asked ? 1u : 0u);
+    if (c.Asked) {
+      EXPECT_EQ(Prompts.Calls[0].Text, question);
+      EXPECT_EQ(Prompts.Calls[0].Icon, PromptIcon::Warning);
+      EXPECT_EQ(Prompts.Calls[0].Buttons, PromptButtons::YesNo);
+    }
+    const bool saved = c.Outcome == AcrossLiteOutcome::Saved;
+    EXPECT_EQ(Dialogs.Calls.size(), saved ? 1u : 0u);
+    EXPECT_EQ(Read(path), saved ? BuildAcrossLiteText(Puzzle, 1252) : QByteArray("(missing)"));
+  }
+}
+
+TEST_F(PublishCommands, AcrossLiteSavesThroughTheDialogWithoutOpeningTheFile) {
+  const QString path = PathOf(QStringLiteral("puzzle.txt"));
+  Dialogs.Answers = {path};
+  CommandContext context = Context();
+  EXPECT_EQ(SaveAcrossLiteText(context), AcrossLiteOutcome::Saved);
+  ASSERT_EQ(Dialogs.Calls.size(), 1u);
+  EXPECT_EQ(Dialogs.Calls[0].Filter,
+            QStringLiteral("Across Lite TEXT puzzles (*.txt)|*.txt;*.puz|All files (*.*)|*.*"));
+  EXPECT_EQ(Dialogs.Calls[0].Title, QStringLiteral("Save Across Lite TEXT puzzle..."));
+  EXPECT_EQ(Dialogs.Calls[0].DefaultExtension, QStringLiteral("txt"));
+  EXPECT_EQ(Read(path), BuildAcrossLiteText(Puzzle, 1252));
+  EXPECT_TRUE(Prompts.Calls.empty());
+  EXPECT_TRUE(Shell.Opened.empty());
+}
+
+TEST_F(PublishCommands, AcrossLiteReportsAFileThatCannotBeSaved) {
+  QDir(Folder.path()).mkdir(QStringLiteral("taken.txt"));
+  for (const QString& path :
+       {PathOf(QStringLiteral("missing folder/puzzle.txt")), PathOf(QStringLiteral("taken.txt"))}) {
+    SCOPED_TRACE(path.toStdString());
+    Prompts.Calls.clear();
+    Dialogs.Answers = {path};
+    CommandContext context = Context();
+    EXPECT_EQ(SaveAcrossLiteText(context), AcrossLiteOutcome::Failed);
+    ExpectOnlyMessages(kAcrossLiteFailed, 1);
+  }
+  EXPECT_EQ(WrittenFiles(), QStringList({QStringLiteral("taken.txt")}));
+  EXPECT_TRUE(QDir(PathOf(QStringLiteral("taken.txt"))).isEmpty());
+}
+
+TEST_F(PublishCommands, CopyAnswersPutsTheAnswerTextOnTheClipboard) {
+  CommandContext context = Context();
+  CopyAnswers(context);
+  EXPECT_EQ(Clipboard.Written, std::vector<QString>({QStringLiteral("CATSOEWING")}));
+  ASSERT_EQ(Prompts.Calls.size(), 1u);
+  EXPECT_EQ(Prompts.Calls[0].Text,
+            QStringLiteral("The answers to the puzzle have been placed on the clipboard:\r\n\r\n"
+                           "CATSOEWING"));
+  EXPECT_EQ(Prompts.Calls[0].Icon, PromptIcon::Information);
+}
+
+TEST_F(PublishCommands, VerifyAnswersComparesTheClipboardWithTheAnswers) {
+  const QString correct = QStringLiteral("The answers on the clipboard are correct.");
+  const auto notCorrect = [](const QString& found) {
+    return QStringLiteral(
+               "The answers on the clipboard are NOT correct.\r\n\r\n\r\nThese answers "
+               "were found on the clipboard:\r\n\r\n") +
+           found +
+           QStringLiteral("\r\n\r\nThese are the correct answers:\r\n\r\nSICE+CREAMOEOLPLATET");
+  };
+  struct Case {
+    QString Clipboard;
+    QString Message;
+    PromptIcon Icon;
+  };
+  const Case cases[] = {
+      {"SICE+CREAMOEOLPLATET", correct, PromptIcon::Information},
+      {"sice creamoeolplatet", correct, PromptIcon::Information},
+      {"SICE CREAMOEOL=\r\nPLATET", correct, PromptIcon::Information},
+      {"S I C E", notCorrect("S+I+C+E"), PromptIcon::Information},
+      {" \r\n ", notCorrect(""), PromptIcon::Information},
+      {"",
+       "There is no text on the clipboard to verify.  Locate the email or other document that "
+       "contains the answers you want to verify, highlight them, and press Control-C to copy "
+       "them to the clipboard.",
+       PromptIcon::Warning},
+  };
+  Puzzle = testing::IceCreamPuzzle();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Clipboard.toStdString());
+    Prompts.Calls.clear();
+    Clipboard.Contents = c.Clipboard;
+    CommandContext context = Context();
+    VerifyAnswers(context);
+    ASSERT_EQ(Prompts.Calls.size(), 1u);
+    EXPECT_EQ(Prompts.Calls[0].Text, c.Message);
+    EXPECT_EQ(Prompts.Calls[0].Icon, c.Icon);
+  }
+  EXPECT_TRUE(Clipboard.Written.empty());
+}
+
+}  // namespace
+}  // namespace vantrel

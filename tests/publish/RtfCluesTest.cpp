@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "Fixtures.h"
+#include "TestPuzzles.h"
+#include "publish/formats/RtfClues.h"
+#include "publish/formats/Template.h"
+#include "shell/Settings.h"
+
+namespace vantrel {
+namespace {
+
+QString BuiltInRtfTemplate() {
+  return LoadTemplate(QStringLiteral("RtfTemplate"), QString(), 1252).value_or(QString());
+}
+
+Settings WithLetterCounts(const LetterPairs& pairs = {}) {
+  Settings settings;
+  settings.PrintLettersWithClues = true;
+  settings.Pairs = pairs;
+  return settings;
+}
+
+// The plain text unrtf reads from the document (its em dashes dropped).
+QString ReadWithUnrtf(const QByteArray& document) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("clues.rtf"));
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size()) return {};
+  file.close();
+  QProcess unrtf;
+  unrtf.start(QStringLiteral("unrtf"), {QStringLiteral("--text"), path});
+  EXPECT_TRUE(unrtf.waitForStarted()) << "unrtf is needed: " << unrtf.errorString().toStdString();
+  unrtf.waitForFinished(-1);
+  EXPECT_EQ(unrtf.exitCode(), 0) << unrtf.readAllStandardError().toStdString();
+  return QString::fromLatin1(unrtf.readAllStandardOutput());
+}
+
+void ExpectInOrder(const QString& text, const QStringList& parts) {
+  qsizetype from = 0;
+  for (const QString& part : parts) {
+    const qsizetype at = text.indexOf(part, from);
+    EXPECT_GE(at, 0) << "missing or out of order: " << part.toStdString() << "\nin:\n"
+                     << text.toStdString();
+    if (at >= 0) from = at + part.size();
+  }
+}
+
+struct DocumentCase {
+  const char* Fixture;
+  std::function<Crossword()> Puzzle;
+  Settings Options;
+  bool AnswerKey;
+  QStringList Readable;  // what a reader must show, in order (unrtf joins runs of spaces)
+};
+
+std::vector<DocumentCase> DocumentCases() {
+  return {
+      {"small-clues.rtf",
+       testing::SmallPuzzle,
+       WithLetterCounts(),
+       false,
+       {"Across", "Pets that purr", "(4)", "What a bird flies with", "(4)", "Down", "Milk giver",
+        "(3)", "Two fives", "(3)"}},
+      {"small-rtl-key.rtf",
+       testing::RightToLeftPuzzle,
+       Settings(),
+       true,
+       {"CATS", "Pets that purr", "WING", "What a bird flies with", "TEN", "Two fives", "COW",
+        "Milk giver"}},
+      {"icecream-key.rtf",
+       testing::IceCreamPuzzle,
+       WithLetterCounts(),
+       true,
+       {"ICE CREAM", "Cold dessert", "PLATE", "Dinner dish", "SCOOP", "Ladle out", "MELT",
+        "Turn to liquid"}},
+      {"pairs-clues.rtf",
+       testing::LetterPairPuzzle,
+       WithLetterCounts(testing::DutchPairs()),
+       false,
+       {"Metaal", "(4)", "Veel water", "(3)"}},
+      {"pairs-key.rtf",
+       testing::LetterPairPuzzle,
+       WithLetterCounts(testing::DutchPairs()),
+       true,
+       {"IJZER", "Metaal", "ZEE", "Veel water"}},
+  };
+}
+
+TEST(RtfClues, MatchesHandCheckedDocuments) {
+  for (const DocumentCase& c : DocumentCases()) {
+    EXPECT_EQ(BuildRtfClues(c.Puzzle(), c.Options, BuiltInRtfTemplate(), c.AnswerKey, 1252),
+              testing::PublishFixture(c.Fixture))
+        << c.Fixture;
+  }
+}
+
+TEST(RtfClues, UnrtfReadsEveryClueInOrder) {
+  for (const DocumentCase& c : DocumentCases()) {
+    SCOPED_TRACE(c.Fixture);
+    ExpectInOrder(ReadWithUnrtf(BuildRtfClues(c.Puzzle(), c.Options, BuiltInRtfTemplate(),
+                                              c.AnswerKey, 1252)),
+                  c.Readable);
+  }
+}
+
+TEST(RtfClues, EscapesWhatRtfWouldReadAsMarkup) {
+  struct Case {
+    QString Text;
+    int CodePage;
+    QString Expected;
+  };
+  const Case cases[] = {
+      {"plain text 42.", 1252, "plain text 42."},
+      {"{see 4}", 1252, "\\{see 4\\}"},
+      {"back\\slash", 1252, "back\\\\slash"},
+      {"unbalanced }", 1252, "unbalanced \\}"},
+      {"caf\u00e9 \u20ac", 1252, "caf\\'e9 \\'80"},
+      {"\u0434\u0430", 1251, "\\'e4\\'e0"},
+      {"\u65e5", 932, "\\'93\\'fa"},
+      {"\u0434", 1252, "\\'3f"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(EscapeRtfText(c.Text, c.CodePage), c.Expected) << c.Text.toStdString();
+  }
+}
+
+TEST(RtfClues, ClueWithBracesStillGivesADocumentReadersOpen) {
+  Crossword puzzle = testing::SmallPuzzle();
+  puzzle.Words = WordList();
+  puzzle.Words.AppendEntry({QStringLiteral("CATS"), QStringLiteral("Pets {that} purr")});
+  puzzle.Words.AppendEntry({QStringLiteral("COW"), QStringLiteral("Milk giver \\par }")});
+  puzzle.Words.AppendEntry({QStringLiteral("TEN"), QStringLiteral("{Two fives")});
+  puzzle.Words.AppendEntry({QStringLiteral("WING"), QStringLiteral("Caf\u00e9 wing")});
+  Settings settings;
+  settings.AcrossTitle = QStringLiteral("{Across}");
+  settings.DownTitle = QStringLiteral("D\u00f6wn");
+  for (const bool answerKey : {false, true}) {
+    const QByteArray document =
+        BuildRtfClues(puzzle, settings, BuiltInRtfTemplate(), answerKey, 1252);
+    EXPECT_EQ(document.count('{') - document.count("\\{"),
+              document.count('}') - document.count("\\}"));
+    ExpectInOrder(ReadWithUnrtf(document),
+                  {"{Across}", "Pets {that} purr", QString::fromLatin1("Caf\xe9 wing"),
+                   QString::fromLatin1("D\xf6wn"), "Milk giver \\par }", "{Two fives"});
+  }
+}
+
+}  // namespace
+}  // namespace vantrel
