@@ -1,0 +1,180 @@
+#include "engine/Generator.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "engine/PlacementIndex.h"
+
+namespace vantrel {
+
+struct LayoutGenerator::Scratch {
+  PlacementIndex Index;
+  std::vector<int> CheckedUpTo;  // per word: Placed entries there were when it last had no place
+  std::vector<PlacementCandidate> Across;
+  std::vector<PlacementCandidate> Down;
+};
+
+namespace {
+
+// One attempt. The legal positions of a word come from a PlacementIndex instead of a test of
+// every grid position, and a word that had none is searched again only around the words placed
+// since; the random draws are exactly those of the full scan.
+class Attempt {
+ public:
+  Attempt(Crossword& puzzle, const AttemptOptions& options, RandomGenerator& random,
+          const AnimateCallback& animate, LayoutGenerator::Scratch& scratch)
+      : puzzle_(puzzle),
+        grid_(puzzle.Grid),
+        options_(options),
+        random_(random),
+        animate_(animate),
+        index_(scratch.Index),
+        checkedUpTo_(scratch.CheckedUpTo),
+        across_(scratch.Across),
+        down_(scratch.Down) {
+    index_.Reset(grid_, puzzle.WorkWords);
+    checkedUpTo_.assign(puzzle.WorkWords.size() + 1, 0);
+  }
+
+  bool Run(int primaryWord) {
+    if (!PlaceFirstPair(primaryWord)) return false;
+    while (grid_.UnplacedCount() > 0 && PlaceOneMoreWord()) {
+    }
+    Animate();
+    return true;
+  }
+
+ private:
+  const QString& Word(int index) const { return puzzle_.WorkWord(index).Word; }
+
+  bool PlaceFirstPair(int primaryWord) {
+    const QString& primary = Word(primaryWord);
+    std::vector<int> partners;
+    for (const QChar letter : primary) {
+      for (int j = 1; j <= static_cast<int>(puzzle_.WorkWords.size()); ++j) {
+        if (j != primaryWord && Word(j).contains(letter)) partners.push_back(j);
+      }
+    }
+    if (partners.empty()) return false;
+    ShuffleLongs(partners, random_);
+    const int partnerWord = partners[random_.Choose(static_cast<int>(partners.size())) - 1];
+    const QString& partner = Word(partnerWord);
+
+    std::vector<std::pair<int, int>> crossings;
+    for (int a = 1; a <= primary.size(); ++a) {
+      for (int b = 1; b <= partner.size(); ++b) {
+        if (primary[a - 1] == partner[b - 1]) crossings.emplace_back(a, b);
+      }
+    }
+    const auto [a, b] = crossings[random_.Choose(static_cast<int>(crossings.size())) - 1];
+
+    const bool primaryAcross = random_.Choose(2) == 1;
+    const int acrossLength = static_cast<int>((primaryAcross ? primary : partner).size());
+    const int downLength = static_cast<int>((primaryAcross ? partner : primary).size());
+    int x0 = (grid_.GridWidth() - acrossLength) / 2 + 1;
+    int y0 = (grid_.GridHeight() - downLength) / 2 + 1;
+    if (options_.RandomPrimary) {
+      x0 = random_.Choose(grid_.GridWidth() - acrossLength + 1);
+      y0 = random_.Choose(grid_.GridHeight() - downLength + 1);
+    }
+    if (primaryAcross) {
+      Place(primaryWord, x0, y0 + b - 1, Across);
+      Place(partnerWord, x0 + a - 1, y0, Down);
+    } else {
+      Place(primaryWord, x0 + b - 1, y0, Down);
+      Place(partnerWord, x0, y0 + a - 1, Across);
+    }
+    return true;
+  }
+
+  // One pass over the freshly shuffled pool; places the first word that fits anywhere.
+  bool PlaceOneMoreWord() {
+    ShuffleLongs(grid_.Unplaced(), random_);
+    const int count = grid_.UnplacedCount();
+    for (int i = 0; i < count; ++i) {
+      Animate();
+      const int wordIndex = grid_.Unplaced()[i];
+      across_.clear();
+      down_.clear();
+      index_.FindPositions(wordIndex, Across, checkedUpTo_[wordIndex], across_);
+      index_.FindPositions(wordIndex, Down, checkedUpTo_[wordIndex], down_);
+      checkedUpTo_[wordIndex] = grid_.PlacedCount();
+      if (!across_.empty() || !down_.empty()) {
+        PlaceChosenCandidate(wordIndex);
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // The full scan lists across positions before down ones, each column by column from the top,
+  // an across position once per crossing unless loose crossings are favoured; one draw over the
+  // cumulative weights in that order takes the entry a draw over that list would take.
+  void PlaceChosenCandidate(int wordIndex) {
+    const auto byOrder = [](const PlacementCandidate& l, const PlacementCandidate& r) {
+      return l.Order < r.Order;
+    };
+    std::sort(across_.begin(), across_.end(), byOrder);
+    std::sort(down_.begin(), down_.end(), byOrder);
+    const auto acrossWeight = [&](const PlacementCandidate& c) {
+      return options_.FavorLoose ? 1 : c.Crossings;
+    };
+    int total = static_cast<int>(down_.size());
+    for (const PlacementCandidate& candidate : across_) total += acrossWeight(candidate);
+    int pick = random_.Choose(total) - 1;
+    for (const PlacementCandidate& candidate : across_) {
+      if (pick < acrossWeight(candidate)) {
+        Place(wordIndex, candidate.X, candidate.Y, Across);
+        return;
+      }
+      pick -= acrossWeight(candidate);
+    }
+    Place(wordIndex, down_[pick].X, down_[pick].Y, Down);
+  }
+
+  void Place(int wordIndex, int x, int y, int direction) {
+    grid_.PlaceWord(Word(wordIndex), wordIndex, x, y, direction);
+    index_.WordPlaced(grid_.Placed().back());
+  }
+
+  void Animate() {
+    if (animate_) animate_();
+  }
+
+  Crossword& puzzle_;
+  Layout& grid_;
+  const AttemptOptions& options_;
+  RandomGenerator& random_;
+  const AnimateCallback& animate_;
+  PlacementIndex& index_;
+  std::vector<int>& checkedUpTo_;
+  std::vector<PlacementCandidate>& across_;
+  std::vector<PlacementCandidate>& down_;
+};
+
+}  // namespace
+
+LayoutGenerator::LayoutGenerator() : scratch_(std::make_unique<Scratch>()) {}
+
+LayoutGenerator::~LayoutGenerator() = default;
+
+bool LayoutGenerator::GenerateAttempt(Crossword& puzzle, int primaryWord, const LetterPairs& pairs,
+                                      const AttemptOptions& options, const PuzzleLanguage& language,
+                                      RandomGenerator& random, const AnimateCallback& animate) {
+  puzzle.Grid.MakeEmpty(puzzle.GridWidth, puzzle.GridHeight, puzzle.Words.WordCount());
+  puzzle.PuzzleCodePage = language.CodePage;
+  puzzle.PuzzleRightToLeft = language.RightToLeft;
+  RebuildWorkWords(puzzle, pairs);
+  Attempt attempt(puzzle, options, random, animate, *scratch_);
+  return attempt.Run(primaryWord);
+}
+
+bool GenerateAttempt(Crossword& puzzle, int primaryWord, const LetterPairs& pairs,
+                     const AttemptOptions& options, const PuzzleLanguage& language,
+                     RandomGenerator& random, const AnimateCallback& animate) {
+  return LayoutGenerator().GenerateAttempt(puzzle, primaryWord, pairs, options, language, random,
+                                           animate);
+}
+
+}  // namespace vantrel

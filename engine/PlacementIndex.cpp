@@ -1,0 +1,391 @@
+#include "engine/PlacementIndex.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace vantrel {
+
+namespace {
+
+// Stretches are told apart up to this length; longer ones share the last class.
+constexpr int kLongestStretchClass = 16;
+constexpr int kStretchClasses = kLongestStretchClass + 1;
+
+// Search stamps count on from layout to layout and start again from here.
+constexpr int kLastSearchStamp = 1 << 30;
+
+int BucketOf(int letterId, int stretch) {
+  return letterId * kStretchClasses + std::min(stretch, kLongestStretchClass);
+}
+
+}  // namespace
+
+void PlacementIndex::Direction::Reset(bool across, int width, int height, int letterCount) {
+  Across = across;
+  Own = across ? AcrossCell : DownCell;
+  Other = across ? DownCell : AcrossCell;
+  LineCount = across ? height : width;
+  LineLength = across ? width : height;
+  LineStride = LineLength + 2;
+  const std::size_t cells = static_cast<std::size_t>(LineCount + 2) * LineStride;
+  Codes.assign(cells, EmptyCell);
+  Letters.assign(cells, 0);
+  Blocked.Reset(LineCount + 2, LineStride);
+  for (int line = 0; line <= LineCount + 1; ++line) {
+    Blocked.Assign(line, 0, true);
+    Blocked.Assign(line, LineLength + 1, true);
+  }
+  Buckets.resize(static_cast<std::size_t>(letterCount) * kStretchClasses);
+  for (std::vector<Host>& bucket : Buckets) bucket.clear();
+  FilledClasses.assign(letterCount, 0);
+  Slots.clear();
+  LineHosts.resize(LineCount + 2);
+  for (std::vector<int>& hosts : LineHosts) hosts.clear();
+  ChangedLines.clear();
+  FirstChange.assign(LineCount + 2, LineStride);
+  LastChange.assign(LineCount + 2, -1);
+  if (Seen.size() != cells) Seen.assign(cells, 0);
+}
+
+void PlacementIndex::Reset(const Layout& grid, const std::vector<WordEntry>& workWords) {
+  grid_ = &grid;
+  width_ = grid.GridWidth();
+  height_ = grid.GridHeight();
+  if (!SameWords(workWords)) IndexWords(workWords);
+  const int letterCount = static_cast<int>(alphabet_.size());
+  across_.Reset(true, width_, height_, letterCount);
+  down_.Reset(false, width_, height_, letterCount);
+  if (search_ > kLastSearchStamp) {
+    search_ = 0;
+    std::fill(across_.Seen.begin(), across_.Seen.end(), 0);
+    std::fill(down_.Seen.begin(), down_.Seen.end(), 0);
+  }
+}
+
+bool PlacementIndex::SameWords(const std::vector<WordEntry>& workWords) const {
+  if (words_.size() != workWords.size()) return false;
+  for (std::size_t i = 0; i < words_.size(); ++i) {
+    if (words_[i] != workWords[i].Word) return false;
+  }
+  return true;
+}
+
+void PlacementIndex::IndexWords(const std::vector<WordEntry>& workWords) {
+  words_.clear();
+  alphabet_.clear();
+  for (const WordEntry& entry : workWords) {
+    words_.push_back(entry.Word);
+    for (const QChar c : entry.Word) alphabet_.push_back(c.unicode());
+  }
+  std::sort(alphabet_.begin(), alphabet_.end());
+  alphabet_.erase(std::unique(alphabet_.begin(), alphabet_.end()), alphabet_.end());
+
+  letterIds_.clear();
+  letterGroups_.clear();
+  offsets_.clear();
+  indexedWords_.assign(1, IndexedWord{});
+  for (const QString& text : words_) {
+    IndexedWord word{QStringView(text).utf16(), static_cast<int>(text.size()),
+                     static_cast<int>(letterIds_.size()), static_cast<int>(letterGroups_.size())};
+    for (int k = 0; k < word.Length; ++k) {
+      const char16_t letter = word.Letters[k];
+      const auto id = std::lower_bound(alphabet_.begin(), alphabet_.end(), letter);
+      letterIds_.push_back(static_cast<int>(id - alphabet_.begin()));
+      if (std::find(word.Letters, word.Letters + k, letter) != word.Letters + k) continue;
+      LetterGroup group{letter, letterIds_.back(), static_cast<int>(offsets_.size())};
+      for (int j = k; j < word.Length; ++j) {
+        if (word.Letters[j] == letter) offsets_.push_back(j);
+      }
+      group.EndOffset = static_cast<int>(offsets_.size());
+      letterGroups_.push_back(group);
+    }
+    word.EndGroup = static_cast<int>(letterGroups_.size());
+    indexedWords_.push_back(word);
+  }
+}
+
+void PlacementIndex::WordPlaced(const PlacedWord& placed) {
+  const bool across = placed.Direction == Across;
+  const IndexedWord& word = indexedWords_[placed.WordIndex];
+  const int dx = across ? 1 : 0;
+  const int dy = 1 - dx;
+  const auto x = [&](int k, int side) { return placed.X + k * dx + side * dy; };
+  const auto y = [&](int k, int side) { return placed.Y + k * dy + side * dx; };
+  // Only a letter written into an empty cell makes a new host: a word laid over an equal word
+  // of its own direction (possible only when both fill their line) adds none.
+  newLetters_.clear();
+  for (int k = 0; k < word.Length; ++k) {
+    newLetters_.push_back(across_.Codes[across_.Cell(x(k, 0), y(k, 0))] == EmptyCell);
+  }
+  for (int k = -1; k <= word.Length; ++k) CopyCell(x(k, 0), y(k, 0));
+
+  // The codes changed in the word's cells and at its ends. Whether a cell is blocked also
+  // depends on lone letters beside it: for the word's own direction the new letters make the
+  // cells beside the word change, for the other direction only a lone letter that the word
+  // crosses changes, and the cells beside that belong to the word or its ends.
+  Direction& own = DirectionOf(placed.Direction);
+  Direction& crossing = across ? down_ : across_;
+  for (int k = -1; k <= word.Length; ++k) {
+    for (int side = -1; side <= 1; ++side) RefreshCell(own, x(k, side), y(k, side));
+    RefreshCell(crossing, x(k, 0), y(k, 0));
+  }
+  RefreshChangedLines(own);
+  RefreshChangedLines(crossing);
+  for (int k = 0; k < word.Length; ++k) {
+    if (newLetters_[k]) AddHost(crossing, LetterId(word, k), x(k, 0), y(k, 0));
+  }
+}
+
+void PlacementIndex::CopyCell(int x, int y) {
+  if (x < 1 || x > width_ || y < 1 || y > height_) return;
+  for (Direction* d : {&across_, &down_}) {
+    d->Codes[d->Cell(x, y)] = static_cast<std::uint8_t>(grid_->Occupancy(x, y));
+    d->Letters[d->Cell(x, y)] = grid_->Letter(x, y);
+  }
+}
+
+void PlacementIndex::RefreshCell(Direction& d, int x, int y) {
+  if (x < 1 || x > width_ || y < 1 || y > height_) return;
+  const std::uint8_t* codes = d.Codes.data() + d.Cell(x, y);
+  // Runs into the cell along its own direction, or lies beside a lone letter of that direction.
+  const bool blocked = (codes[0] != EmptyCell && codes[0] != d.Other) ||
+                       codes[-d.LineStride] == d.Own || codes[d.LineStride] == d.Own;
+  const int line = d.Line(x, y);
+  const int position = d.Position(x, y);
+  if (d.Blocked.Test(line, position) == blocked) return;
+  d.Blocked.Assign(line, position, blocked);
+  if (d.FirstChange[line] > d.LastChange[line]) d.ChangedLines.push_back(line);
+  d.FirstChange[line] = std::min(d.FirstChange[line], position);
+  d.LastChange[line] = std::max(d.LastChange[line], position);
+}
+
+// A host's stretch changes only when a position in it or next to it changed; a crossed host
+// cell is blocked, so that is noticed here too, and it leaves for good.
+void PlacementIndex::RefreshChangedLines(Direction& d) {
+  for (const int line : d.ChangedLines) {
+    std::vector<int>& ids = d.LineHosts[line];
+    for (std::size_t i = 0; i < ids.size();) {
+      const HostSlot& slot = d.Slots[ids[i]];
+      Host host = d.Buckets[slot.Bucket][slot.Slot];
+      if (host.FreeEnd + 1 < d.FirstChange[line] || host.Free - 1 > d.LastChange[line]) {
+        ++i;
+        continue;
+      }
+      if (d.Codes[host.Cell] != d.Other) {
+        RemoveFromBucket(d, host.Id);
+        ids[i] = ids.back();
+        ids.pop_back();
+        continue;
+      }
+      FindFreeStretch(d, host);
+      Rebucket(d, host, BucketOf(slot.LetterId, host.Length()));
+      ++i;
+    }
+    d.FirstChange[line] = d.LineStride;
+    d.LastChange[line] = -1;
+  }
+  d.ChangedLines.clear();
+}
+
+void PlacementIndex::AddHost(Direction& d, int letterId, int x, int y) {
+  Host host{d.Cell(x, y), d.Line(x, y), d.Position(x, y), 0, 0, static_cast<int>(d.Slots.size())};
+  FindFreeStretch(d, host);
+  d.Slots.push_back(HostSlot{-1, 0, letterId});
+  d.LineHosts[host.Line].push_back(host.Id);
+  Rebucket(d, host, BucketOf(letterId, host.Length()));
+}
+
+void PlacementIndex::FindFreeStretch(const Direction& d, Host& host) const {
+  host.Free = d.Blocked.PreviousSet(host.Line, host.Position) + 1;
+  host.FreeEnd = d.Blocked.NextSet(host.Line, host.Position) - 1;
+}
+
+void PlacementIndex::Rebucket(Direction& d, const Host& host, int bucket) {
+  HostSlot& slot = d.Slots[host.Id];
+  if (slot.Bucket == bucket) {
+    d.Buckets[bucket][slot.Slot] = host;
+    return;
+  }
+  if (slot.Bucket >= 0) RemoveFromBucket(d, host.Id);
+  slot.Bucket = bucket;
+  slot.Slot = static_cast<int>(d.Buckets[bucket].size());
+  d.Buckets[bucket].push_back(host);
+  d.FilledClasses[bucket / kStretchClasses] |= std::uint32_t{1} << (bucket % kStretchClasses);
+}
+
+void PlacementIndex::RemoveFromBucket(Direction& d, int id) {
+  HostSlot& slot = d.Slots[id];
+  std::vector<Host>& bucket = d.Buckets[slot.Bucket];
+  bucket[slot.Slot] = bucket.back();
+  d.Slots[bucket[slot.Slot].Id].Slot = slot.Slot;
+  bucket.pop_back();
+  if (bucket.empty()) {
+    d.FilledClasses[slot.Bucket / kStretchClasses] &=
+        ~(std::uint32_t{1} << (slot.Bucket % kStretchClasses));
+  }
+  slot.Bucket = -1;
+}
+
+void PlacementIndex::FindPositions(int wordIndex, int direction, int checkedUpTo,
+                                   std::vector<PlacementCandidate>& out) {
+  const IndexedWord& word = indexedWords_[wordIndex];
+  Direction& d = DirectionOf(direction);
+  if (word.Length == d.LineLength) {
+    SearchFullLength(word, d, out);
+  } else if (checkedUpTo > 0 && NewCells(checkedUpTo) * word.Length < HostVisits(word, d)) {
+    SearchNewWords(word, d, checkedUpTo, out);
+  } else {
+    SearchHosts(word, d, out);
+  }
+}
+
+// The non-empty stretch classes of a letter's hosts that can hold a word of length.
+std::uint32_t PlacementIndex::RoomyClasses(const Direction& d, int letterId, int length) const {
+  return d.FilledClasses[letterId] & (~std::uint32_t{0} << std::min(length, kLongestStretchClass));
+}
+
+std::size_t PlacementIndex::HostVisits(const IndexedWord& word, const Direction& d) const {
+  std::size_t visits = 0;
+  for (int g = word.FirstGroup; g < word.EndGroup; ++g) {
+    const int letterId = letterGroups_[g].LetterId;
+    for (std::uint32_t classes = RoomyClasses(d, letterId, word.Length); classes != 0;
+         classes &= classes - 1) {
+      visits += d.Buckets[letterId * kStretchClasses + std::countr_zero(classes)].size();
+    }
+  }
+  return visits;
+}
+
+std::size_t PlacementIndex::NewCells(int checkedUpTo) const {
+  std::size_t cells = 0;
+  const std::vector<PlacedWord>& placed = grid_->Placed();
+  for (std::size_t n = checkedUpTo; n < placed.size(); ++n) {
+    cells += indexedWords_[placed[n].WordIndex].Length;
+  }
+  return cells;
+}
+
+void PlacementIndex::SearchHosts(const IndexedWord& word, Direction& d,
+                                 std::vector<PlacementCandidate>& out) {
+  for (int g = word.FirstGroup; g < word.EndGroup; ++g) {
+    const LetterGroup& group = letterGroups_[g];
+    for (std::uint32_t classes = RoomyClasses(d, group.LetterId, word.Length); classes != 0;
+         classes &= classes - 1) {
+      const int bucket = group.LetterId * kStretchClasses + std::countr_zero(classes);
+      SearchAround<true>(word, group, d, d.Buckets[bucket], out);
+    }
+  }
+}
+
+void PlacementIndex::SearchNewWords(const IndexedWord& word, Direction& d, int checkedUpTo,
+                                    std::vector<PlacementCandidate>& out) {
+  ++search_;
+  const std::vector<PlacedWord>& placed = grid_->Placed();
+  for (std::size_t n = checkedUpTo; n < placed.size(); ++n) {
+    const PlacedWord& crossed = placed[n];
+    const bool crossedAcross = crossed.Direction == Across;
+    for (int m = 0; m < indexedWords_[crossed.WordIndex].Length; ++m) {
+      const int x = crossedAcross ? crossed.X + m : crossed.X;
+      const int y = crossedAcross ? crossed.Y : crossed.Y + m;
+      Host host{d.Cell(x, y), d.Line(x, y), d.Position(x, y)};
+      if (d.Codes[host.Cell] != d.Other) continue;
+      const LetterGroup* group = GroupOf(word, d.Letters[host.Cell]);
+      if (group == nullptr) continue;
+      FindFreeStretch(d, host);
+      SearchAround<false>(word, *group, d, std::span<const Host>(&host, 1), out);
+    }
+  }
+}
+
+const PlacementIndex::LetterGroup* PlacementIndex::GroupOf(const IndexedWord& word,
+                                                           char16_t letter) const {
+  for (int g = word.FirstGroup; g < word.EndGroup; ++g) {
+    if (letterGroups_[g].Letter == letter) return &letterGroups_[g];
+  }
+  return nullptr;
+}
+
+// A word as long as the line may cover a word of its own direction that fills the line too,
+// which the blocked cells do not allow for; such words are rare, so every line is tested in
+// full.
+void PlacementIndex::SearchFullLength(const IndexedWord& word, const Direction& d,
+                                      std::vector<PlacementCandidate>& out) const {
+  for (int line = 1; line <= d.LineCount; ++line) {
+    const int crossings = CrossingsCellByCell(word, d, line * d.LineStride + 1);
+    if (crossings > 0) out.push_back(Candidate(d, line, 1, crossings));
+  }
+}
+
+// Tests, for each host with room for the word, every start that puts an occurrence of the
+// group's letter on the host cell and keeps the word within the host's free stretch, so that
+// only empty cells and host cells lie under it; the margin of empty cells around the grid stands
+// in for the grid-edge tests. A position crossing several hosts is met from each of them: when
+// every host is searched, it is kept only from the first host it crosses, otherwise the
+// searches remember the starts they found.
+template <bool kFromFirstCrossing>
+void PlacementIndex::SearchAround(const IndexedWord& word, const LetterGroup& group, Direction& d,
+                                  std::span<const Host> hosts,
+                                  std::vector<PlacementCandidate>& out) {
+  // Locals, so that adding to out does not make the compiler reload them.
+  const std::uint8_t* codes = d.Codes.data();
+  const char16_t* letters = d.Letters.data();
+  const char16_t* wordLetters = word.Letters;
+  const int length = word.Length;
+  const int* firstOffset = offsets_.data() + group.FirstOffset;
+  const int* endOffset = offsets_.data() + group.EndOffset;
+  for (const Host& host : hosts) {
+    if (host.Length() < length) continue;
+    const int lowest = host.Position + length - 1 - host.FreeEnd;
+    const int highest = host.Position - host.Free;
+    for (const int* offset = firstOffset; offset != endOffset; ++offset) {
+      const int k = *offset;
+      if (k < lowest || k > highest) continue;
+      const int start = host.Cell - k;
+      if (codes[start - 1] != EmptyCell || codes[start + length] != EmptyCell) continue;
+      int crossings = 0;
+      bool legal = true;
+      for (int j = 0; j < length && legal; ++j) {
+        if (codes[start + j] == EmptyCell) continue;
+        legal = !(kFromFirstCrossing && j < k) && letters[start + j] == wordLetters[j];
+        ++crossings;
+      }
+      if (!legal) continue;
+      if (!kFromFirstCrossing) {
+        if (d.Seen[start] == search_) continue;
+        d.Seen[start] = search_;
+      }
+      out.push_back(Candidate(d, host.Line, host.Position - k, crossings));
+    }
+  }
+}
+
+// The full test of a position, cell by cell, for any layout.
+int PlacementIndex::CrossingsCellByCell(const IndexedWord& word, const Direction& d,
+                                        int start) const {
+  const std::uint8_t* codes = d.Codes.data() + start;
+  const char16_t* letters = d.Letters.data() + start;
+  int crossings = 0;
+  for (int k = 0; k < word.Length; ++k) {
+    if (codes[k] == BlockedCell) return 0;
+    if (codes[k] != EmptyCell) {
+      if (letters[k] != word.Letters[k]) return 0;
+      ++crossings;
+    }
+  }
+  if (codes[-1] != EmptyCell || codes[word.Length] != EmptyCell) return 0;
+  for (int k = 0; k < word.Length; ++k) {
+    if (codes[k - d.LineStride] == d.Own || codes[k + d.LineStride] == d.Own) return 0;
+  }
+  // The neighbour test also looks at the cell of the second letter.
+  if (codes[1] == d.Own) return 0;
+  return crossings;
+}
+
+PlacementCandidate PlacementIndex::Candidate(const Direction& d, int line, int position,
+                                             int crossings) const {
+  const int x = d.Across ? position : line;
+  const int y = d.Across ? line : position;
+  return PlacementCandidate{x * (height_ + 2) + y, x, y, crossings};
+}
+
+}  // namespace vantrel

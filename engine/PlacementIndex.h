@@ -1,0 +1,159 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/Layout.h"
+#include "engine/LineBits.h"
+#include "engine/WordList.h"
+
+namespace vantrel {
+
+// A legal position of a word. Order is the position's rank in a scan of the grid column by
+// column, each column from the top, which is the order in which the generator lists positions.
+struct PlacementCandidate {
+  int Order = 0;
+  int X = 0;
+  int Y = 0;
+  int Crossings = 0;  // letters shared with placed words
+};
+
+// Knows where the words of a layout under construction may legally go, so that the generator
+// finds a word's positions without testing every cell of the grid.
+//
+// A legal position crosses a placed word, and a word never runs along a cell that already holds
+// a letter of its own direction (that would extend or overlap a word, which the end cells
+// forbid), except a word as long as the grid exactly covering another. So the positions of a
+// word are found from the cells holding a letter of the other direction only (host cells),
+// equal to one of the word's letters, within the stretch of the host's line that words of the
+// word's direction may cover. Hosts are kept by letter and by the length of that stretch, so
+// a search meets only hosts with room for the word.
+class PlacementIndex {
+ public:
+  // Starts over for the empty layout grid and the words to be placed in it. The index reads
+  // grid until the next Reset; its memory is kept for the next layout.
+  void Reset(const Layout& grid, const std::vector<WordEntry>& workWords);
+
+  // Brings the index up to date after the layout placed a word.
+  void WordPlaced(const PlacedWord& placed);
+
+  // Appends the legal positions of word wordIndex (1-based) in direction to out, in no
+  // particular order. When the word had no legal position in either direction while only the
+  // first checkedUpTo entries of Placed were placed, only positions crossing the later entries
+  // can be legal now (placing words never frees a blocked cell or changes a letter), and the
+  // search may be limited to those; pass 0 when that is not known.
+  void FindPositions(int wordIndex, int direction, int checkedUpTo,
+                     std::vector<PlacementCandidate>& out);
+
+ private:
+  // A word's letters, their ids from letterIds_[FirstLetterId] on, and its distinct letters:
+  // letterGroups_[FirstGroup] to letterGroups_[EndGroup - 1].
+  struct IndexedWord {
+    const char16_t* Letters = nullptr;
+    int Length = 0;
+    int FirstLetterId = 0;
+    int FirstGroup = 0;
+    int EndGroup = 0;
+  };
+
+  // A distinct letter of a word and where it occurs: offsets_[FirstOffset] to
+  // offsets_[EndOffset - 1].
+  struct LetterGroup {
+    char16_t Letter = 0;
+    int LetterId = 0;
+    int FirstOffset = 0;
+    int EndOffset = 0;
+  };
+
+  // A host cell and the free stretch [Free, FreeEnd] of positions around it on its line.
+  struct Host {
+    int Cell = 0;  // in the direction's own copy
+    int Line = 0;
+    int Position = 0;
+    int Free = 0;
+    int FreeEnd = 0;
+    int Id = 0;
+    int Length() const { return FreeEnd - Free + 1; }
+  };
+
+  // Where the host with an id is kept; Bucket -1 once the cell is crossed.
+  struct HostSlot {
+    int Bucket = -1;
+    int Slot = 0;
+    int LetterId = 0;
+  };
+
+  // Everything about one direction of words. A line is a row for across words, a column for
+  // down words; a position is the cell's place along its line. Each direction keeps its own copy
+  // of the codes and letters, line after line with a margin, so that its words run along
+  // consecutive elements: cell (line, position) is element line * LineStride + position.
+  struct Direction {
+    void Reset(bool across, int width, int height, int letterCount);
+
+    int Line(int x, int y) const { return Across ? y : x; }
+    int Position(int x, int y) const { return Across ? x : y; }
+    int Cell(int x, int y) const { return Line(x, y) * LineStride + Position(x, y); }
+
+    bool Across = true;
+    int Own = AcrossCell;  // the code of a cell holding a letter of this direction only
+    int Other = DownCell;
+    int LineCount = 0;
+    int LineLength = 0;
+    int LineStride = 0;
+    std::vector<std::uint8_t> Codes;
+    std::vector<char16_t> Letters;
+    LineBits Blocked;  // a word of this direction can not cover the cell; so are the margins
+    std::vector<std::vector<Host>> Buckets;    // per letter id and stretch class
+    std::vector<std::uint32_t> FilledClasses;  // per letter id: a bit per non-empty bucket
+    std::vector<HostSlot> Slots;               // per host id
+    std::vector<std::vector<int>> LineHosts;   // per line: ids of its hosts
+    std::vector<int> ChangedLines;             // lines where Blocked changed with the last word
+    std::vector<int> FirstChange;              // per line: the changed positions, or none when
+    std::vector<int> LastChange;               // the first is past the last
+    std::vector<int> Seen;                     // per start cell: the search that found it
+  };
+
+  Direction& DirectionOf(int direction) { return direction == Across ? across_ : down_; }
+  int LetterId(const IndexedWord& word, int k) const { return letterIds_[word.FirstLetterId + k]; }
+  bool SameWords(const std::vector<WordEntry>& workWords) const;
+  void IndexWords(const std::vector<WordEntry>& workWords);
+  void CopyCell(int x, int y);
+  void RefreshCell(Direction& d, int x, int y);
+  void RefreshChangedLines(Direction& d);
+  void AddHost(Direction& d, int letterId, int x, int y);
+  void FindFreeStretch(const Direction& d, Host& host) const;
+  void Rebucket(Direction& d, const Host& host, int bucket);
+  void RemoveFromBucket(Direction& d, int id);
+  std::uint32_t RoomyClasses(const Direction& d, int letterId, int length) const;
+  std::size_t HostVisits(const IndexedWord& word, const Direction& d) const;
+  std::size_t NewCells(int checkedUpTo) const;
+  void SearchHosts(const IndexedWord& word, Direction& d, std::vector<PlacementCandidate>& out);
+  void SearchNewWords(const IndexedWord& word, Direction& d, int checkedUpTo,
+                      std::vector<PlacementCandidate>& out);
+  const LetterGroup* GroupOf(const IndexedWord& word, char16_t letter) const;
+  void SearchFullLength(const IndexedWord& word, const Direction& d,
+                        std::vector<PlacementCandidate>& out) const;
+  template <bool kFromFirstCrossing>
+  void SearchAround(const IndexedWord& word, const LetterGroup& group, Direction& d,
+                    std::span<const Host> hosts, std::vector<PlacementCandidate>& out);
+  int CrossingsCellByCell(const IndexedWord& word, const Direction& d, int start) const;
+  PlacementCandidate Candidate(const Direction& d, int line, int position, int crossings) const;
+
+  const Layout* grid_ = nullptr;
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<QString> words_;             // the words indexed, kept while they do not change
+  std::vector<char16_t> alphabet_;         // their distinct letters, sorted
+  std::vector<int> letterIds_;             // each word's letters as indices into alphabet_
+  std::vector<IndexedWord> indexedWords_;  // index 0 unused
+  std::vector<LetterGroup> letterGroups_;
+  std::vector<int> offsets_;
+  Direction across_;
+  Direction down_;
+  std::vector<char> newLetters_;  // per letter of the word being placed: written into an empty cell
+  int search_ = 0;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/WordList.h"
+
+namespace vantrel {
+
+// The smallest square that holds every word: the longest word as entered (a letter pair counts
+// two), but at least 5.
+int MinimumSize(const WordList& words);
+
+// A size that usually holds most of the words: grows with the square root of the word count,
+// a multiple of 5 where possible, at most 80 and at least MinimumSize.
+int SuggestedPuzzleSize(const WordList& words);
+
+}  // namespace vantrel

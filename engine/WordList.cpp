@@ -1,0 +1,76 @@
+#include "engine/WordList.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/Random.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr char16_t kNonLetterCharacters[] = {
+    u'`',  u'~', u'!', u'@', u'^', u'*',  u'(', u')', u'_', u'=', u'{', u'[',  u'}', u']',
+    u'\\', u'|', u':', u';', u'"', u'\'', u',', u'<', u'>', u'/', u'?', u'\t', u'\0'};
+
+// Only the space character is trimmed: other white space is part of what the user typed.
+QString TrimSpaces(const QString& text) {
+  qsizetype first = 0;
+  qsizetype last = text.size();
+  while (first < last && text[first] == u' ') ++first;
+  while (last > first && text[last - 1] == u' ') --last;
+  return text.mid(first, last - first);
+}
+
+}  // namespace
+
+bool IsNonLetterCharacter(QChar c) {
+  return std::find(std::begin(kNonLetterCharacters), std::end(kNonLetterCharacters), c.unicode()) !=
+         std::end(kNonLetterCharacters);
+}
+
+QString CleanWord(const QString& text) {
+  const QString trimmed = TrimSpaces(text.toUpper());
+  QString kept;
+  kept.reserve(trimmed.size());
+  for (const QChar c : trimmed) {
+    if (!IsNonLetterCharacter(c)) kept.append(c);
+  }
+  return TrimSpaces(kept).toUpper();
+}
+
+QString WordCountCaption(int count) {
+  if (count == 0) return QStringLiteral("Your word list is currently empty");
+  if (count == 1) return QStringLiteral("1 word");
+  return QString::number(count) + QStringLiteral(" words");
+}
+
+bool WordList::AddWordEntry(const QString& word, const QString& clue, const LetterPairs& pairs) {
+  const QString cleaned = CleanWord(word);
+  if (pairs.CombinePairs(cleaned, false).size() < 2) return false;
+  if (IndexOf(cleaned) != 0) return false;
+  QString cleanClue = clue;
+  cleanClue.replace(u'\t', u' ');
+  words_.push_back(WordEntry{cleaned, TrimSpaces(cleanClue)});
+  return true;
+}
+
+int WordList::IndexOf(const QString& word) const {
+  for (int i = 1; i <= WordCount(); ++i) {
+    if (Entry(i).Word == word) return i;
+  }
+  return 0;
+}
+
+void WordList::RemoveEntry(int index) {
+  if (index < 1 || index > WordCount()) return;
+  if (index != WordCount()) words_[index - 1] = std::move(words_.back());
+  words_.pop_back();
+}
+
+void ShuffleLongs(std::vector<int>& list, RandomGenerator& random) {
+  const int n = static_cast<int>(list.size());
+  for (int i = 0; i < n; ++i) std::swap(list[i], list[random.Choose(n) - 1]);
+}
+
+}  // namespace vantrel

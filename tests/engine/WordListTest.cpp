@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include "engine/Random.h"
+#include "engine/WordList.h"
+
+namespace vantrel {
+namespace {
+
+struct CleanCase {
+  QString Input;
+  QString Expected;
+};
+
+class CleanWordTest : public testing::TestWithParam<CleanCase> {};
+
+TEST_P(CleanWordTest, CleansAsTyped) {
+  EXPECT_EQ(CleanWord(GetParam().Input), GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, CleanWordTest,
+    testing::Values(CleanCase{"  ice-cream!  ", "ICE-CREAM"}, CleanCase{"don't", "DONT"},
+                    CleanCase{"(a)", "A"}, CleanCase{"?!", ""}, CleanCase{"!!!", ""},
+                    CleanCase{"ice cream", "ICE CREAM"}, CleanCase{"A-", "A-"},
+                    CleanCase{"A!", "A"}, CleanCase{"! cat ?", "CAT"},
+                    CleanCase{"a1.b+#$%&", "A1.B+#$%&"}, CleanCase{"tab\there", "TABHERE"},
+                    CleanCase{QString("n") + QChar(0) + "ul", "NUL"},
+                    CleanCase{"`~!@^*()_={[}]\\|:;\"',<>/?", ""},
+                    CleanCase{QString::fromUtf8("café"), QString::fromUtf8("CAFÉ")}));
+
+TEST(NonLetterCharacterTest, HoldsExactlyTheTwentySevenCharacters) {
+  const QString nonLetters = QString("`~!@^*()_={[}]\\|:;\"',<>/?\t") + QChar(0);
+  ASSERT_EQ(nonLetters.size(), 27);
+  int count = 0;
+  for (char16_t c = 0; c < 0x3000; ++c) count += IsNonLetterCharacter(QChar(c)) ? 1 : 0;
+  EXPECT_EQ(count, 27);
+  for (const QChar c : nonLetters) EXPECT_TRUE(IsNonLetterCharacter(c)) << int(c.unicode());
+  for (const QChar c : QString(" 0-.+#$%&A"))
+    EXPECT_FALSE(IsNonLetterCharacter(c)) << int(c.unicode());
+}
+
+TEST(WordCountCaptionTest, NamesTheCount) {
+  EXPECT_EQ(WordCountCaption(0), "Your word list is currently empty");
+  EXPECT_EQ(WordCountCaption(1), "1 word");
+  EXPECT_EQ(WordCountCaption(2), "2 words");
+  EXPECT_EQ(WordCountCaption(12), "12 words");
+}
+
+class AddWordEntryTest : public testing::Test {
+ protected:
+  WordList words;
+  LetterPairs noPairs;
+};
+
+TEST_F(AddWordEntryTest, StoresCleanedWordAndClue) {
+  ASSERT_TRUE(words.AddWordEntry(" ice cream! ", "\tcold  dessert\t ", noPairs));
+  EXPECT_EQ(words.WordCount(), 1);
+  EXPECT_EQ(words.Entry(1).Word, "ICE CREAM");
+  EXPECT_EQ(words.Entry(1).Clue, "cold  dessert");
+  EXPECT_FALSE(words.WordListChanged);
+}
+
+TEST_F(AddWordEntryTest, RefusesShortAndDuplicateWords) {
+  ASSERT_TRUE(words.AddWordEntry("CAT", "pet", noPairs));
+  EXPECT_FALSE(words.AddWordEntry("Cat", "again", noPairs));
+  EXPECT_FALSE(words.AddWordEntry("A!", "one letter", noPairs));
+  EXPECT_FALSE(words.AddWordEntry("!!!", "nothing", noPairs));
+  EXPECT_TRUE(words.AddWordEntry("A-", "two cells", noPairs));
+  EXPECT_EQ(words.WordCount(), 2);
+}
+
+TEST_F(AddWordEntryTest, CountsLetterPairsAsOneCell) {
+  LetterPairs pairs;
+  pairs.ParseCombineSetting("IJ");
+  EXPECT_FALSE(words.AddWordEntry("ij", "one cell", pairs));
+  ASSERT_TRUE(words.AddWordEntry("ijs", "two cells", pairs));
+  EXPECT_EQ(words.Entry(1).Word, "IJS");
+}
+
+TEST_F(AddWordEntryTest, StoresBlankClueAsEmpty) {
+  ASSERT_TRUE(words.AddWordEntry("DOG", "   ", noPairs));
+  EXPECT_EQ(words.Entry(1).Clue, "");
+}
+
+TEST_F(AddWordEntryTest, RemovingMovesLastEntryIntoTheGap) {
+  for (const char* w : {"ONE", "TWO", "THREE"}) ASSERT_TRUE(words.AddWordEntry(w, "c", noPairs));
+  words.RemoveEntry(1);
+  ASSERT_EQ(words.WordCount(), 2);
+  EXPECT_EQ(words.Entry(1).Word, "THREE");
+  EXPECT_EQ(words.Entry(2).Word, "TWO");
+  EXPECT_EQ(words.IndexOf("TWO"), 2);
+  EXPECT_EQ(words.IndexOf("ONE"), 0);
+  words.RemoveEntry(2);
+  words.RemoveEntry(1);
+  EXPECT_EQ(words.WordCount(), 0);
+}
+
+TEST(ShuffleLongsTest, DrawsOncePerElementAndKeepsTheElements) {
+  std::vector<int> list = {1, 2, 3, 4, 5, 6, 7, 8};
+  RandomGenerator random(42);
+  RandomGenerator replay(42);
+  ShuffleLongs(list, random);
+
+  std::vector<int> expected = {1, 2, 3, 4, 5, 6, 7, 8};
+  for (int i = 1; i <= 8; ++i) std::swap(expected[i - 1], expected[replay.Choose(8) - 1]);
+  EXPECT_EQ(list, expected);
+  EXPECT_EQ(random.NextUniform(), replay.NextUniform());
+}
+
+TEST(SortVariantsTest, SortsRangesAscending) {
+  std::vector<QString> words = {"PEAR", "APPLE", "FIG", "APPLE", "KIWI"};
+  SortVariants(words);
+  EXPECT_EQ(words, (std::vector<QString>{"APPLE", "APPLE", "FIG", "KIWI", "PEAR"}));
+
+  std::vector<int> numbers = {5, 4, 3, 2, 1};
+  SortVariants(numbers, 1, 3);
+  EXPECT_EQ(numbers, (std::vector<int>{5, 2, 3, 4, 1}));
+  SortVariants(numbers, 2, 2);
+  EXPECT_EQ(numbers, (std::vector<int>{5, 2, 3, 4, 1}));
+
+  std::vector<int> empty;
+  SortVariants(empty);
+  EXPECT_TRUE(empty.empty());
+}
+
+}  // namespace
+}  // namespace vantrel
