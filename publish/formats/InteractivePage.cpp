@@ -1,0 +1,107 @@
+#include "publish/formats/InteractivePage.h"
+
+#include <QStringList>
+#include <vector>
+
+#include "engine/Crossword.h"
+#include "platform/AnsiCodePage.h"
+#include "publish/formats/AnswerHash.h"
+#include "publish/formats/ClueList.h"
+#include "publish/formats/Template.h"
+#include "shell/Settings.h"
+
+namespace vantrel {
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kListSeparator = QStringLiteral(", ");
+
+// Inside a script element the parser ends the element at "</script" and can stop looking for its
+// end after "<!--", wherever they stand; text is the string being written and i the index of the
+// "/" or "!".
+bool BreaksScriptElement(const QString& text, qsizetype i) {
+  if (i == 0 || text.at(i - 1) != u'<') return false;
+  const QStringView rest = QStringView(text).mid(i + 1);
+  if (text.at(i) == u'/') return rest.startsWith(u"script", Qt::CaseInsensitive);
+  return text.at(i) == u'!' && rest.startsWith(u"--");
+}
+
+// A double-quoted script string that holds the text unchanged. Besides the backslash and the
+// quote, a line break would end the string and "</script" or "<!--" the script element, so
+// those are escaped too; all other markup goes in as typed for the page to show.
+QString ScriptString(const QString& text) {
+  QString quoted = QStringLiteral("\"");
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text.at(i);
+    if (c == u'\\' || c == u'"' || BreaksScriptElement(text, i)) {
+      quoted += u'\\';
+      quoted += c;
+    } else if (c == u'\r') {
+      quoted += QStringLiteral("\\r");
+    } else if (c == u'\n') {
+      quoted += QStringLiteral("\\n");
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + u'"';
+}
+
+// The page's lists, one entry per word in the page's order.
+struct PageLists {
+  int AcrossCount = 0;
+  QStringList Answers;
+  QStringList Clues;
+  QStringList Lengths;
+  QStringList Hashes;
+  QStringList Xs;
+  QStringList Ys;
+};
+
+void AppendWords(const Crossword& puzzle, WordDirection direction, PageLists& lists) {
+  for (const NumberedClue& clue : CluesInDirection(puzzle, direction)) {
+    const WordEntry& entry = puzzle.Words.Entry(clue.WordIndex);
+    const NumberedCell& cell = puzzle.Number(clue.Number);
+    lists.Answers << ScriptString(entry.Word);
+    lists.Clues << ScriptString(entry.Clue);
+    lists.Lengths << QString::number(entry.Word.size());
+    lists.Hashes << QString::number(HashAnswer(entry.Word));
+    lists.Xs << QString::number(cell.X - puzzle.TrimLeft);
+    lists.Ys << QString::number(cell.Y - puzzle.TrimTop);
+  }
+}
+
+PageLists BuildLists(const Crossword& puzzle) {
+  PageLists lists;
+  AppendWords(puzzle, Across, lists);
+  lists.AcrossCount = static_cast<int>(lists.Answers.size());
+  AppendWords(puzzle, Down, lists);
+  return lists;
+}
+
+}  // namespace
+
+QByteArray BuildInteractivePage(const Crossword& puzzle, const Settings& settings,
+                                const QString& templateText, bool includeAnswers, int codePage) {
+  const PageLists lists = BuildLists(puzzle);
+  const QString page = FillTemplate(
+      templateText,
+      {{QStringLiteral("(CrosswordName)"), puzzle.CrosswordTitle},
+       {QStringLiteral("(TrimWidth)"), QString::number(puzzle.TrimWidth)},
+       {QStringLiteral("(TrimHeight)"), QString::number(puzzle.TrimHeight)},
+       {QStringLiteral("(WordCount)"), QString::number(lists.Answers.size())},
+       {QStringLiteral("(OnlyCheckOnce)"),
+        settings.OnlyCheckOnce ? QStringLiteral("true") : QStringLiteral("false")},
+       {QStringLiteral("(AuthorInfo)"), puzzle.AuthorName},
+       {QStringLiteral("(LastHorizontalWord)"), QString::number(lists.AcrossCount - 1)},
+       {QStringLiteral("(WordList)"),
+        includeAnswers ? lists.Answers.join(kListSeparator) : QString()},
+       {QStringLiteral("(ClueList)"), lists.Clues.join(QStringLiteral(", \r\n"))},
+       {QStringLiteral("(WordLengthList)"), lists.Lengths.join(kListSeparator)},
+       {QStringLiteral("(HashList)"), lists.Hashes.join(kListSeparator)},
+       {QStringLiteral("(XList)"), lists.Xs.join(kListSeparator)},
+       {QStringLiteral("(YList)"), lists.Ys.join(kListSeparator)}});
+  return EncodeAnsi(page + kCrLf, codePage);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,54 @@
+#include "shell/commands/InteractivePageCommands.h"
+
+#include "engine/Crossword.h"
+#include "platform/FileDialogs.h"
+#include "platform/Prompter.h"
+#include "platform/VantrelRegistry.h"
+#include "publish/formats/InteractivePage.h"
+#include "publish/formats/LanguageWarning.h"
+#include "shell/DebugLog.h"
+#include "shell/Settings.h"
+#include "shell/SettingsKeys.h"
+#include "shell/commands/ExportFile.h"
+
+namespace vantrel {
+namespace {
+
+const QString kSaveFailed = QStringLiteral(
+    "There was a problem saving the interactive web page.  You may be out of disk space, or you "
+    "may not be allowed to save things here.");
+
+// Read from the store at each save rather than kept in memory, so the Options dialog's "Do not
+// allow cheating" applies to the very next page.
+bool SolvingAllowed() {
+  VantrelRegistry registry;
+  registry.SetRootPath(SettingsKeyPath);
+  return registry.ValueLong(QStringLiteral("Java disable cheating")) == 0;
+}
+
+}  // namespace
+
+void SaveInteractivePage(CommandContext& context) {
+  if (context.Puzzle.PuzzleRightToLeft || context.Options.Pairs.PairCount() > 0) {
+    context.Prompts.Tell(LanguageOptionsWarningText(), PromptIcon::Warning);
+    return;
+  }
+  const QString path = AskWebPagePath(context);
+  if (path.isEmpty()) return;
+  WriteInteractivePage(context, path, SolvingAllowed());
+  // Opened even after a failure: the user sees what the path holds now.
+  context.Shell.OpenWithShell(path);
+}
+
+void WriteInteractivePage(CommandContext& context, const QString& path, bool includeAnswers) {
+  context.Log.DebugWriteLog(QStringLiteral("Created an interactive dHTML web page."));
+  const std::optional<QString> templateText =
+      LoadExportTemplate(context, QStringLiteral("HtmlTemplateDhtml"), kSaveFailed);
+  if (!templateText) return;
+  WriteExportFile(context, path,
+                  BuildInteractivePage(context.Puzzle, context.Options, *templateText,
+                                       includeAnswers, context.CodePage),
+                  kSaveFailed);
+}
+
+}  // namespace vantrel

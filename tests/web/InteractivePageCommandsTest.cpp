@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <optional>
+
+#include "ScriptedDesktop.h"
+#include "ScriptedPrompter.h"
+#include "WebPuzzles.h"
+#include "platform/VantrelRegistry.h"
+#include "publish/formats/InteractivePage.h"
+#include "publish/formats/LanguageWarning.h"
+#include "publish/formats/Template.h"
+#include "shell/DebugLog.h"
+#include "shell/Settings.h"
+#include "shell/SettingsKeys.h"
+#include "shell/commands/InteractivePageCommands.h"
+#include "tests/platform/TemporaryRegistry.h"
+
+namespace vantrel {
+namespace {
+
+const QString kSaveFailed = QStringLiteral(
+    "There was a problem saving the interactive web page.  You may be out of disk space, or you "
+    "may not be allowed to save things here.");
+const QByteArray kLogLine = "Created an interactive dHTML web page.";
+
+class InteractivePageCommands : public ::testing::Test {
+ protected:
+  void SetUp() override { Log.LogEnabled = true; }
+
+  CommandContext Context() {
+    return {Puzzle, Options, Prompts, Dialogs, Shell, Clipboard, Log, 1252, TemplateFolder()};
+  }
+
+  QString TemplateFolder() const { return Folder.filePath(QStringLiteral("Template")); }
+  QString PagePath() const { return Folder.filePath(QStringLiteral("puzzle.html")); }
+
+  static QByteArray Read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
+  qsizetype LogLineCount() const { return Read(Log.Path()).count(kLogLine); }
+
+  QByteArray BuiltInPage(bool includeAnswers) const {
+    const std::optional<QString> text = LoadTemplate(QStringLiteral("HtmlTemplateDhtml"), {}, 1252);
+    return BuildInteractivePage(Puzzle, Options, text.value(), includeAnswers, 1252);
+  }
+
+  void SetStoredNumber(const QString& name, qint32 number) {
+    VantrelRegistry registry;
+    registry.SetRootPath(SettingsKeyPath);
+    registry.SetValueLong(name, number);
+  }
+
+  testing::TemporaryRegistry Store;
+  QTemporaryDir Folder;
+  Crossword Puzzle = testing::FruitPuzzle();
+  Settings Options;
+  testing::ScriptedPrompter Prompts;
+  testing::ScriptedFileDialogs Dialogs;
+  testing::RecordingShellOpen Shell;
+  testing::FakeClipboard Clipboard;
+  DebugLog Log{Folder.filePath(QStringLiteral("log.html"))};
+};
+
+TEST_F(InteractivePageCommands, RefusesRightToLeftAndLetterPairPuzzles) {
+  struct Case {
+    bool RightToLeft;
+    QString Pairs;
+  };
+  for (const Case& c : {Case{true, QString()}, Case{false, QStringLiteral("IJ")}}) {
+    Puzzle.PuzzleRightToLeft = c.RightToLeft;
+    Options.Pairs.ParseCombineSetting(c.Pairs);
+    Prompts.Calls.clear();
+    Dialogs.Answers = {PagePath()};
+    CommandContext context = Context();
+    SaveInteractivePage(context);
+    ASSERT_EQ(Prompts.Calls.size(), 1u);
+    EXPECT_EQ(Prompts.Calls[0].Text, LanguageOptionsWarningText());
+    EXPECT_EQ(Prompts.Calls[0].Icon, PromptIcon::Warning);
+    EXPECT_TRUE(Dialogs.Calls.empty());
+    EXPECT_TRUE(Shell.Opened.empty());
+    EXPECT_FALSE(QFile::exists(PagePath()));
+    EXPECT_EQ(LogLineCount(), 0);
+  }
+}
+
+TEST_F(InteractivePageCommands, CancelledDialogSavesNothing) {
+  Options.HtmlFileExtension = QStringLiteral("php");
+  CommandContext context = Context();
+  SaveInteractivePage(context);
+  ASSERT_EQ(Dialogs.Calls.size(), 1u);
+  EXPECT_TRUE(Dialogs.Calls[0].Save);
+  EXPECT_EQ(Dialogs.Calls[0].Filter,
+            QStringLiteral("Web pages (*.php)|*.php;*.html;*.htm|All files (*.*)|*.*"));
+  EXPECT_EQ(Dialogs.Calls[0].Title, QStringLiteral("Save web page..."));
+  EXPECT_EQ(Dialogs.Calls[0].DefaultExtension, QStringLiteral("php"));
+  EXPECT_TRUE(Prompts.Calls.empty());
+  EXPECT_TRUE(Shell.Opened.empty());
+  EXPECT_EQ(LogLineCount(), 0);
+  EXPECT_EQ(QDir(Folder.path()).entryList(QDir::Files), QStringList{});
+}
+
+// The store is read at each save: a change in the Options dialog applies to the next page.
+TEST_F(InteractivePageCommands, SavesLogsAndOpensThePageWithAnswersUnlessCheatingIsDisabled) {
+  struct Case {
+    std::optional<qint32> DisableCheating;
+    bool IncludeAnswers;
+  };
+  const Case cases[] = {{std::nullopt, true}, {1, false}, {0, true}, {-1, false}};
+  for (const Case& c : cases) {
+    if (c.DisableCheating)
+      SetStoredNumber(QStringLiteral("Java disable cheating"), *c.DisableCheating);
+    Dialogs.Answers = {PagePath()};
+    QByteArray savedWhenOpened;
+    Shell.OnOpen = [&](const QString& path) { savedWhenOpened = Read(path); };
+    CommandContext context = Context();
+    SaveInteractivePage(context);
+    EXPECT_EQ(savedWhenOpened, BuiltInPage(c.IncludeAnswers)) << c.DisableCheating.value_or(99);
+    EXPECT_TRUE(Prompts.Calls.empty());
+  }
+  EXPECT_EQ(Shell.Opened, std::vector<QString>(4, PagePath()));
+  EXPECT_EQ(LogLineCount(), 4);
+}
+
+TEST_F(InteractivePageCommands, UsesAReplacementTemplateAndTheCheckOnceSetting) {
+  QDir(Folder.path()).mkpath(QStringLiteral("Template"));
+  QFile replacement(TemplateFolder() + QStringLiteral("/HtmlTemplateDhtml.htm"));
+  ASSERT_TRUE(replacement.open(QIODevice::WriteOnly));
+  replacement.write("(CrosswordName): (OnlyCheckOnce)");
+  replacement.close();
+  Options.OnlyCheckOnce = true;
+  CommandContext context = Context();
+  WriteInteractivePage(context, PagePath(), true);
+  EXPECT_EQ(Read(PagePath()), QByteArray("Fruit salad: true\r\n"));
+}
+
+// The browser is still asked to open the path, so the user sees what it holds.
+TEST_F(InteractivePageCommands, ReportsAFailedSaveAndStillOpensThePath) {
+  const QString path = Folder.filePath(QStringLiteral("no such folder/puzzle.html"));
+  Dialogs.Answers = {path};
+  CommandContext context = Context();
+  SaveInteractivePage(context);
+  ASSERT_EQ(Prompts.Calls.size(), 1u);
+  EXPECT_EQ(Prompts.Calls[0].Text, kSaveFailed);
+  EXPECT_EQ(Prompts.Calls[0].Icon, PromptIcon::Warning);
+  EXPECT_EQ(Shell.Opened, std::vector<QString>{path});
+  EXPECT_EQ(LogLineCount(), 1);
+}
+
+TEST_F(InteractivePageCommands, KeepsAnEarlierFileWhenTheTemplateCannotBeRead) {
+  QDir(Folder.path()).mkpath(QStringLiteral("Template"));
+  ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"),
+                          TemplateFolder() + QStringLiteral("/HtmlTemplateDhtml")));
+  QFile earlier(PagePath());
+  ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+  earlier.write("earlier page");
+  earlier.close();
+  CommandContext context = Context();
+  WriteInteractivePage(context, PagePath(), true);
+  ASSERT_EQ(Prompts.Calls.size(), 1u);
+  EXPECT_EQ(Prompts.Calls[0].Text, kSaveFailed);
+  EXPECT_EQ(Read(PagePath()), QByteArray("earlier page"));
+}
+
+}  // namespace
+}  // namespace vantrel

@@ -1,0 +1,47 @@
+#include "WebPuzzles.h"
+
+namespace vantrel::testing {
+
+Crossword LaidOutPuzzle(const QString& title, int gridWidth, int gridHeight,
+                        const std::vector<WordPlacement>& words) {
+  Crossword puzzle;
+  puzzle.CrosswordTitle = title;
+  puzzle.AuthorName = QStringLiteral("Ann Author");
+  puzzle.GridWidth = gridWidth;
+  puzzle.GridHeight = gridHeight;
+  for (const WordPlacement& word : words) puzzle.Words.AppendEntry({word.Word, word.Clue});
+  RebuildWorkWords(puzzle, LetterPairs());
+  puzzle.Grid.MakeEmpty(gridWidth, gridHeight, puzzle.Words.WordCount());
+  for (int index = 1; index <= puzzle.Words.WordCount(); ++index) {
+    const WordPlacement& word = words[index - 1];
+    puzzle.Grid.PlaceWord(puzzle.WorkWord(index).Word, index, word.X, word.Y, word.Direction);
+  }
+  FinishCrossword(puzzle);
+  return puzzle;
+}
+
+Crossword FruitPuzzle() {
+  return LaidOutPuzzle(
+      QStringLiteral("Fruit salad"), 8, 7,
+      {{QStringLiteral("PLUM"), QStringLiteral("A \"purple\" fruit \\ <b>stone</b> inside"), 2, 2,
+        Across},
+       {QStringLiteral("LEMON"), QStringLiteral("Sour & yellow"), 3, 2, Down},
+       {QStringLiteral("MELON"), QStringLiteral("Summer fruit</script>"), 3, 4, Across},
+       {QStringLiteral("OAK"), QStringLiteral("Tree with acorns<!--"), 6, 4, Down}});
+}
+
+Crossword TravelPuzzle() {
+  return LaidOutPuzzle(
+      QStringLiteral("Voyage \u00e0 Paris"), 9, 7,
+      {{QStringLiteral("CAF\u00c9"), QStringLiteral("Coffee house"), 1, 1, Across},
+       {QStringLiteral("\u00c9COLE"), QStringLiteral("School, in Paris"), 4, 1, Down},
+       {QStringLiteral("LA PAZ"), QStringLiteral("Bolivian seat of government"), 4, 4, Across},
+       {QStringLiteral("PH.D"), QStringLiteral("Doctor's degree"), 7, 4, Down}});
+}
+
+Crossword DownOnlyPuzzle() {
+  return LaidOutPuzzle(QStringLiteral("Alone"), 4, 6,
+                       {{QStringLiteral("SOLO"), QStringLiteral("By oneself"), 2, 2, Down}});
+}
+
+}  // namespace vantrel::testing
