@@ -4,7 +4,6 @@
 #include "platform/FileDialogs.h"
 #include "platform/Prompter.h"
 #include "publish/formats/AcrossLiteText.h"
-#include "publish/formats/LanguageWarning.h"
 #include "shell/Settings.h"
 #include "shell/commands/ExportFile.h"
 
@@ -23,10 +22,7 @@ const QString kTooLargeQuestion = QStringLiteral(
 }  // namespace
 
 AcrossLiteOutcome SaveAcrossLiteText(CommandContext& context) {
-  if (context.Puzzle.PuzzleRightToLeft || context.Options.Pairs.PairCount() > 0) {
-    context.Prompts.Tell(LanguageOptionsWarningText(), PromptIcon::Warning);
-    return AcrossLiteOutcome::Refused;
-  }
+  if (RefuseLanguageOptions(context, /*rightToLeftToo=*/true)) return AcrossLiteOutcome::Refused;
   // No is the default: Yes throws the current puzzle away.
   if (MayBeTooLargeForAcrossLite(context.Puzzle) &&
       context.Prompts.Ask(kTooLargeQuestion, PromptIcon::Warning, PromptButtons::YesNo,

@@ -4,7 +4,6 @@
 #include "platform/Prompter.h"
 #include "publish/formats/EpsGrid.h"
 #include "publish/formats/KeyFileName.h"
-#include "publish/formats/LanguageWarning.h"
 #include "shell/DebugLog.h"
 #include "shell/Settings.h"
 #include "shell/commands/ExportFile.h"
@@ -19,10 +18,7 @@ const QString kSaveFailed = QStringLiteral(
 }  // namespace
 
 void ExportEpsGrid(CommandContext& context) {
-  if (context.Options.Pairs.PairCount() > 0) {
-    context.Prompts.Tell(LanguageOptionsWarningText(), PromptIcon::Warning);
-    return;
-  }
+  if (RefuseLanguageOptions(context, /*rightToLeftToo=*/false)) return;
   const QString chosen = context.Dialogs.ShowSaveDialog(
       QStringLiteral("Encapsulated PostScript files (*.eps)|*.eps|All files (*.*)|*.*"),
       QStringLiteral("Save PostScript file..."), QStringLiteral("eps"));

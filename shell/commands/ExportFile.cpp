@@ -1,8 +1,10 @@
 #include "shell/commands/ExportFile.h"
 
+#include "engine/Crossword.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileDialogs.h"
 #include "platform/Prompter.h"
+#include "publish/formats/LanguageWarning.h"
 #include "publish/formats/Template.h"
 #include "shell/Settings.h"
 
@@ -27,6 +29,13 @@ QString AskWebPagePath(CommandContext& context) {
   const QString filter = QStringLiteral("Web pages (*.") + extension + QStringLiteral(")|*.") +
                          extension + QStringLiteral(";*.html;*.htm|All files (*.*)|*.*");
   return context.Dialogs.ShowSaveDialog(filter, QStringLiteral("Save web page..."), extension);
+}
+
+bool RefuseLanguageOptions(CommandContext& context, bool rightToLeftToo) {
+  const bool usesPairs = context.Options.Pairs.PairCount() > 0;
+  if (!usesPairs && !(rightToLeftToo && context.Puzzle.PuzzleRightToLeft)) return false;
+  context.Prompts.Tell(LanguageOptionsWarningText(), PromptIcon::Warning);
+  return true;
 }
 
 }  // namespace vantrel

@@ -18,6 +18,10 @@ std::optional<QString> LoadExportTemplate(CommandContext& context, const QString
 bool WriteExportFile(CommandContext& context, const QString& path, const QByteArray& bytes,
                      const QString& failureMessage);
 
+// Exports that cannot show letter pairs (nor, with rightToLeftToo, right-to-left words) show the
+// language options warning for a puzzle that uses them. Returns whether the export is refused.
+bool RefuseLanguageOptions(CommandContext& context, bool rightToLeftToo);
+
 // The save dialog shared by the web pages: their extension setting first, html and htm too.
 QString AskWebPagePath(CommandContext& context);
 

@@ -5,7 +5,6 @@
 #include "platform/Prompter.h"
 #include "platform/VantrelRegistry.h"
 #include "publish/formats/InteractivePage.h"
-#include "publish/formats/LanguageWarning.h"
 #include "shell/DebugLog.h"
 #include "shell/Settings.h"
 #include "shell/SettingsKeys.h"
@@ -29,10 +28,7 @@ bool SolvingAllowed() {
 }  // namespace
 
 void SaveInteractivePage(CommandContext& context) {
-  if (context.Puzzle.PuzzleRightToLeft || context.Options.Pairs.PairCount() > 0) {
-    context.Prompts.Tell(LanguageOptionsWarningText(), PromptIcon::Warning);
-    return;
-  }
+  if (RefuseLanguageOptions(context, /*rightToLeftToo=*/true)) return;
   const QString path = AskWebPagePath(context);
   if (path.isEmpty()) return;
   WriteInteractivePage(context, path, SolvingAllowed());

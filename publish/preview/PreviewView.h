@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QFrame>
+#include <QPixmap>
+#include <QPoint>
+
+namespace vantrel {
+
+struct Crossword;
+class LetterPairs;
+
+// The framed preview of a finished puzzle on the "View this crossword" page. The puzzle is
+// drawn once into a picture; a picture larger than the frame is panned by dragging with the left
+// button, its top-left corner kept between (-PanLimit) and (0, 0) so that it never leaves a gap
+// at its top or left and stops where its right or bottom edge meets the frame. Letters are drawn
+// in the widget's font, which the main window gives the puzzle font's face.
+class PreviewView : public QFrame {
+ public:
+  explicit PreviewView(QWidget* parent = nullptr);
+
+  // Draws the puzzle anew, puts the picture back at the frame's top-left corner and works out
+  // how far it may be dragged.
+  void DrawPreview(const Crossword& puzzle, const LetterPairs& pairs);
+
+  // Where the picture's top-left corner sits inside the frame; never positive.
+  QPoint PicturePosition() const { return picturePosition_; }
+  // How far the picture may be moved left and up; (0, 0) before the first DrawPreview.
+  QPoint PanLimit() const { return panLimit_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  QPixmap picture_;
+  QPoint picturePosition_;
+  QPoint panStart_;  // picture position minus the mouse position when the drag began
+  QPoint panLimit_;
+};
+
+}  // namespace vantrel
