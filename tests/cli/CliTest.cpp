@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString kDataDir = QStringLiteral(VANTREL_TEST_DATA_DIR "/cli");
+
+struct CliRun {
+  int ExitCode = -1;
+  QString Out;
+  QString Err;
+};
+
+// Runs the maker in its own folder with its own settings, so runs never share state.
+class CliTest : public ::testing::Test {
+ protected:
+  CliRun Run(const QStringList& arguments) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("VANTREL_REGISTRY_DIR"), folder_.filePath("settings"));
+    environment.insert(QStringLiteral("VANTREL_ANSI_CODEPAGE"), QStringLiteral("1252"));
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder_.path());
+    process.start(QStringLiteral(VANTREL_CLI), arguments);
+    process.waitForFinished(60000);
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+  }
+
+  QString Path(const QString& name) const { return folder_.filePath(name); }
+  static QString Data(const QString& name) { return kDataDir + u'/' + name; }
+
+  QTemporaryDir folder_;
+};
+
+TEST_F(CliTest, LaysOutAWordListAndPrintsGridCluesAndSize) {
+  const CliRun run = Run({Data("pets.vwl"), "--seed", "5", "--seconds", "2", "--title", "Pets"});
+  ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+  EXPECT_TRUE(run.Out.startsWith("Pets\n\n"));
+  EXPECT_TRUE(run.Out.contains("Across\n"));
+  EXPECT_TRUE(run.Out.contains("Down\n"));
+  EXPECT_TRUE(run.Out.contains("A loyal pet"));
+  EXPECT_TRUE(run.Out.contains(QRegularExpression("\\n\\d+x\\d+, 4 words\\n$")));
+}
+
+TEST_F(CliTest, RefusesWhatTheWizardRefuses) {
+  const struct {
+    QStringList Arguments;
+    const char* Message;
+  } cases[] = {
+      {{Data("pets.vwl"), "--size", "200x15"},
+       "This crossword is too big.  The maximum size of crossword that VantrelCrossword "
+       "allows is 120 by 120."},
+      {{Data("pets.vwl"), "--size", "99999999999x15"},
+       "This crossword is too big.  The maximum size of crossword that VantrelCrossword "
+       "allows is 120 by 120."},
+      {{Data("pets.vwl"), "--size", "4x15"},
+       "The dimensions you have entered are too small.  This crossword puzzle must be at least "
+       "5 letters square."},
+      {{Data("pets.vwl"), "--size", "tenx15"},
+       "Please enter only numbers in the width and height boxes."},
+      {{Data("apart.vwl")},
+       "None of the words in this list share any letters, and thus there would be no way to "
+       "intersect any of them.  Add more words to the list that use some of the same letters "
+       "as the words that are already in the list."},
+      {{Data("pets.vwl"), "--primary", "horse"}, "The primary word HORSE is not in the word list."},
+      {{Path("missing.vwl")}, "There is no file named"},
+  };
+  for (const auto& test : cases) {
+    const CliRun run = Run(test.Arguments);
+    EXPECT_EQ(run.ExitCode, 1) << test.Message;
+    EXPECT_TRUE(run.Err.contains(QString::fromUtf8(test.Message))) << run.Err.toStdString();
+    EXPECT_TRUE(run.Out.isEmpty());
+  }
+}
+
+TEST_F(CliTest, UsageErrorsExitWithTwo) {
+  for (const QStringList& arguments : {QStringList{}, QStringList{"--bogus", Data("pets.vwl")},
+                                       QStringList{Data("pets.vwl"), "--size", "15"},
+                                       QStringList{Data("pets.vwl"), "--seed", "x"}}) {
+    const CliRun run = Run(arguments);
+    EXPECT_EQ(run.ExitCode, 2) << arguments.join(' ').toStdString();
+    EXPECT_FALSE(run.Err.isEmpty());
+  }
+  const CliRun help = Run({"--help"});
+  EXPECT_EQ(help.ExitCode, 0);
+  EXPECT_TRUE(help.Out.contains("--across-lite"));
+}
+
+TEST_F(CliTest, SavedCrosswordReopensAsSavedAndAnswersVerify) {
+  const CliRun made = Run({Data("pets.vwl"), "--seed", "9", "--seconds", "2", "--save", "pets.vwl",
+                           "--save-words", "list.vcw"});
+  ASSERT_EQ(made.ExitCode, 0) << made.Err.toStdString();
+  // Each save command swaps the other format's extension for its own.
+  ASSERT_TRUE(QFile::exists(Path("pets.vcw")));
+  ASSERT_TRUE(QFile::exists(Path("list.vwl")));
+
+  const CliRun reopened = Run({"pets.vcw"});
+  ASSERT_EQ(reopened.ExitCode, 0) << reopened.Err.toStdString();
+  EXPECT_EQ(reopened.Out, made.Out);
+
+  const CliRun answers = Run({"pets.vcw", "--answers"});
+  ASSERT_EQ(answers.ExitCode, 0);
+  QFile answerFile(Path("answers.txt"));
+  ASSERT_TRUE(answerFile.open(QIODevice::WriteOnly));
+  answerFile.write(answers.Out.toLower().toUtf8());
+  answerFile.close();
+  EXPECT_EQ(Run({"pets.vcw", "--verify", "answers.txt"}).ExitCode, 0);
+
+  ASSERT_TRUE(answerFile.open(QIODevice::WriteOnly));
+  answerFile.write("CATDOG");
+  answerFile.close();
+  const CliRun wrong = Run({"pets.vcw", "--verify", "answers.txt"});
+  EXPECT_EQ(wrong.ExitCode, 1);
+  EXPECT_TRUE(wrong.Err.contains("The answers on the clipboard are NOT correct."));
+
+  const CliRun resized = Run({"pets.vcw", "--size", "9x9"});
+  EXPECT_EQ(resized.ExitCode, 2);
+}
+
+TEST_F(CliTest, WritesEveryExportWithItsKeyCompanion) {
+  const CliRun run = Run({Data("pets.vwl"), "--seed", "3", "--seconds", "2", "--html", "grid.html",
+                          "--html-key", "key.html", "--web", "play.html", "--rtf", "clues.rtf",
+                          "--eps", "grid.eps", "--wmf", "grid.wmf", "--across-lite", "puzzle.txt"});
+  ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+  for (const char* name :
+       {"grid.html", "key.html", "play.html", "clues.rtf", "clues (key).rtf", "grid.eps",
+        "grid (key).eps", "grid.wmf", "grid (key).wmf", "puzzle.txt"}) {
+    EXPECT_GT(QFileInfo(Path(name)).size(), 0) << name;
+  }
+}
+
+TEST_F(CliTest, RefusesExportsThatCannotShowLetterPairs) {
+  QDir().mkpath(Path("settings"));
+  QFile settings(Path("settings/user.reg"));
+  ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+  settings.write(
+      "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Morvane\\VantrelCrossword]\r\n"
+      "\"Combine characters\"=\"IJ\"\r\n");
+  settings.close();
+
+  const CliRun run = Run({Data("dutch.vwl"), "--seed", "2", "--seconds", "2", "--web", "play.html",
+                          "--eps", "grid.eps", "--rtf", "clues.rtf"});
+  EXPECT_EQ(run.ExitCode, 1);
+  EXPECT_EQ(run.Err.count("This option is unavailable because you have one or more special "
+                          "language options enabled."),
+            2);
+  EXPECT_FALSE(QFile::exists(Path("play.html")));
+  EXPECT_FALSE(QFile::exists(Path("grid.eps")));
+  EXPECT_TRUE(QFile::exists(Path("clues.rtf")));
+  EXPECT_TRUE(run.Out.contains("IJ"));
+}
+
+}  // namespace
