@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <variant>
+
+namespace vantrel {
+
+// A failure reported by a call into a component: its error number and description.
+struct AutomationError {
+  qint32 Number = 0;
+  QString Description;
+};
+
+// The update control as the About window uses it: told which product it serves, where that
+// product lives and which version it has, it runs an update check with its own dialog.
+class UpdateControl {
+ public:
+  virtual ~UpdateControl() = default;
+  virtual void SetAppName(const QString& name) = 0;
+  virtual void SetURL(const QString& catalogueAddress) = 0;
+  virtual void SetAppEXE(const QString& executableName) = 0;
+  virtual void SetAppPath(const QString& folder) = 0;
+  virtual void SetVersionMajor(const QString& number) = 0;
+  virtual void SetVersionMinor(const QString& number) = 0;
+  virtual void SetVersionRevision(const QString& number) = 0;
+  // Runs one update check with the control's dialog and returns when the dialog has closed;
+  // the failure, if there was one.
+  virtual std::optional<AutomationError> ShowDialog() = 0;
+};
+
+// The class the update control is created by.
+inline const QString UpdateControlClassId = QStringLiteral("VantrelUpdateOCX.VantrelAutoUpdate");
+
+// Makes a new update control, or reports why it cannot. An empty factory stands for an update
+// component that is not installed.
+using UpdateControlFactory =
+    std::function<std::variant<std::unique_ptr<UpdateControl>, AutomationError>()>;
+
+// The error of creating a component that is missing or not registered.
+inline constexpr qint32 ComponentMissingError = 339;
+
+}  // namespace vantrel

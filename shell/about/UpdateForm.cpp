@@ -1,0 +1,33 @@
+#include "shell/about/UpdateForm.h"
+
+#include <QFileInfo>
+
+#include "Version.h"
+
+namespace vantrel {
+
+std::variant<std::unique_ptr<UpdateForm>, AutomationError> UpdateForm::Load(
+    const UpdateControlFactory& factory, const QString& programFile) {
+  if (!factory) {
+    return AutomationError{ComponentMissingError,
+                           QStringLiteral("Component '%1' or one of its dependencies not "
+                                          "correctly registered: a file is missing or invalid")
+                               .arg(UpdateControlClassId)};
+  }
+  auto created = factory();
+  if (auto* error = std::get_if<AutomationError>(&created)) return *error;
+  std::unique_ptr<UpdateControl> updater =
+      std::move(std::get<std::unique_ptr<UpdateControl>>(created));
+
+  updater->SetAppName(QStringLiteral("VantrelCrossword"));
+  updater->SetURL(UpdateCatalogueAddress);
+  const QFileInfo program(programFile);
+  updater->SetAppEXE(program.completeBaseName());
+  updater->SetAppPath(program.absolutePath());
+  updater->SetVersionMajor(QString::number(VersionMajor));
+  updater->SetVersionMinor(QString::number(VersionMinor));
+  updater->SetVersionRevision(QString::number(VersionRevision));
+  return std::unique_ptr<UpdateForm>(new UpdateForm(std::move(updater)));
+}
+
+}  // namespace vantrel
