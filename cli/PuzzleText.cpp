@@ -54,27 +54,8 @@ QString PuzzleCluesText(const Crossword& puzzle, const QString& acrossTitle,
   return text;
 }
 
-QString PuzzleSizeText(const Crossword& puzzle) {
-  return QStringLiteral("%1x%2, %3 words")
-      .arg(puzzle.TrimWidth)
-      .arg(puzzle.TrimHeight)
-      .arg(puzzle.Grid.PlacedCount());
-}
-
 QString UnusedWordsText(const Crossword& puzzle) {
-  const std::vector<int>& unplaced = puzzle.Grid.Unplaced();
-  if (unplaced.empty()) return {};
-  if (unplaced.size() == 1) {
-    return QStringLiteral("The word %1 was not used in this puzzle.")
-        .arg(puzzle.Words.Entry(unplaced.front()).Word);
-  }
-  QStringList words;
-  for (const int index : unplaced) words.append(puzzle.Words.Entry(index).Word);
-  return QStringLiteral(
-             "%1 words were not used in this puzzle.  The words that were not used in this "
-             "puzzle were:\n\n%2.")
-      .arg(unplaced.size())
-      .arg(words.join(QStringLiteral(", ")));
+  return UnusedWordsText(puzzle, QStringLiteral("\n"));
 }
 
 }  // namespace vantrel

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "shell/LayoutReport.h"
+
 namespace vantrel {
 
 struct Crossword;
@@ -16,10 +18,8 @@ QString PuzzleGridText(const Crossword& puzzle, const LetterPairs& pairs);
 QString PuzzleCluesText(const Crossword& puzzle, const QString& acrossTitle,
                         const QString& downTitle);
 
-// "15x13, 18 words": the used area and the number of words placed.
-QString PuzzleSizeText(const Crossword& puzzle);
-
-// Which words the layout left out; empty when every word was used.
+// Which words the layout left out, one line break apart for the terminal; empty when every word
+// was used.
 QString UnusedWordsText(const Crossword& puzzle);
 
 }  // namespace vantrel

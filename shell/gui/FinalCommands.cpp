@@ -1,0 +1,68 @@
+#include "shell/gui/FinalCommands.h"
+
+#include "controls/VantrelLink.h"
+#include "shell/commands/AcrossLiteCommands.h"
+#include "shell/commands/AnswerCommands.h"
+#include "shell/commands/CommandContext.h"
+#include "shell/commands/EpsGridCommands.h"
+#include "shell/commands/InteractivePageCommands.h"
+#include "shell/commands/PrintablePageCommands.h"
+#include "shell/commands/RtfCluesCommands.h"
+#include "shell/commands/WmfGridCommands.h"
+#include "shell/gui/MainForm.h"
+#include "shell/gui/PuzzleFileCommands.h"
+#include "shell/gui/WindowTextMeasurer.h"
+#include "shell/gui/Wizard.h"
+#include "shell/gui/pages/FinalPage.h"
+
+namespace vantrel {
+
+namespace {
+
+// A puzzle the Across Lite program may not read is made again at this size on request.
+constexpr int kAcrossLiteSide = 39;
+
+}  // namespace
+
+FinalCommands::FinalCommands(MainForm& form) : form_(form) {
+  FinalPage& page = *form.Final;
+  connect(page.SaveCrosswordButton, &VantrelLink::Click, this,
+          [this] { form_.Files().SaveCrossword(); });
+  connect(page.SaveWordListButton, &VantrelLink::Click, this,
+          [this] { form_.Files().SaveWordList(); });
+  connect(page.SaveDHTMLButton, &VantrelLink::Click, this, [this] { Run(&SaveInteractivePage); });
+  connect(page.SaveHTMLButton, &VantrelLink::Click, this,
+          [this] { Run([](CommandContext& context) { SavePrintablePage(context, false); }); });
+  connect(page.SaveHTMLKeyButton, &VantrelLink::Click, this,
+          [this] { Run([](CommandContext& context) { SavePrintablePage(context, true); }); });
+  connect(page.ExportRTFButton, &VantrelLink::Click, this, [this] { Run(&ExportRtfClues); });
+  connect(page.ExportEPSButton, &VantrelLink::Click, this, [this] { Run(&ExportEpsGrid); });
+  connect(page.ExportWMFButton, &VantrelLink::Click, this, [this] {
+    Run([this](CommandContext& context) {
+      ExportWmfGrid(context, form_.Session().CodePages.FontCharset,
+                    WindowTextMeasurer(form_.font()));
+    });
+  });
+  connect(page.SaveAcrossLiteTextButton, &VantrelLink::Click, this,
+          [this] { Run([this](CommandContext& context) { SaveAcrossLiteText(context); }); });
+  connect(page.CopyAnswersLink, &VantrelLink::Click, this, [this] { Run(&CopyAnswers); });
+  connect(page.VerifyAnswersLink, &VantrelLink::Click, this, [this] { Run(&VerifyAnswers); });
+}
+
+template <typename Command>
+void FinalCommands::Run(Command command) {
+  const MainFormServices& services = form_.Services();
+  const PuzzleSession& session = form_.Session();
+  CommandContext context{session.Puzzle,   services.Options,         services.Prompts,
+                         services.Dialogs, services.Shell,           services.ClipboardText,
+                         form_.Log(),      session.PuzzleCodePage(), services.TemplateFolder};
+  command(context);
+}
+
+void FinalCommands::SaveAcrossLiteText(CommandContext& context) {
+  if (vantrel::SaveAcrossLiteText(context) == AcrossLiteOutcome::RegenerateAt39) {
+    form_.TheWizard().RegenerateAt(kAcrossLiteSide);
+  }
+}
+
+}  // namespace vantrel

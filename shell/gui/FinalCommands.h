@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+
+namespace vantrel {
+
+class MainForm;
+struct CommandContext;
+
+// Gives the links of the final page their commands: saving the puzzle and its word list, the
+// web pages, the other files and the answers on the clipboard. Printing and the applet page
+// are not offered yet; their links do nothing.
+class FinalCommands : public QObject {
+ public:
+  explicit FinalCommands(MainForm& form);
+
+ private:
+  // Runs a command on the puzzle as it stands at the click.
+  template <typename Command>
+  void Run(Command command);
+  void SaveAcrossLiteText(CommandContext& context);
+
+  MainForm& form_;
+};
+
+}  // namespace vantrel

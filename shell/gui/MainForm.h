@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+#include <memory>
+
+#include "shell/DebugLog.h"
+#include "shell/gui/MainFormServices.h"
+#include "shell/gui/PuzzleSession.h"
+
+class QLabel;
+
+namespace vantrel {
+
+class NavBar;
+class WelcomePage;
+class WordListSourcePage;
+class WordListPage;
+class PrimaryWordPage;
+class NamePage;
+class SizePage;
+class SummaryPage;
+class PreviewPage;
+class FinalPage;
+class GenerationNotice;
+class GenerationProgress;
+class WordListEditor;
+class PuzzleFileCommands;
+class FinalCommands;
+class Wizard;
+class WizardKeys;
+
+// The program's window: a caption area, one wizard page at a time over the generation notice,
+// and the navigation bar. It owns the puzzle and everything the wizard remembers about it.
+class MainForm : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit MainForm(const MainFormServices& services, QWidget* parent = nullptr);
+  ~MainForm() override;
+
+  // Finishes setting up once the settings are loaded: the caption face, the date of the
+  // copyright note and the Advanced tab; then opens what the program's argument text names and
+  // shows the first page.
+  void Load(const QString& argumentText);
+
+  // Gives the controls that show puzzle text the puzzle font. -1 stands for the character set
+  // of the user's choice (or of the locale), which then also becomes the one in force for new
+  // puzzles; any other number is the character set of a puzzle read from a file.
+  void UpdateFont(int charset);
+
+  void DebugWriteLog(const QString& message, bool heading = false);
+
+  // The window's page for a step, none for step 7.
+  QWidget* ContentPanel(int step) const;
+
+  QLabel* CaptionLabel;
+  QLabel* LogLabel;
+  NavBar* Nav;
+  WelcomePage* Welcome;
+  WordListSourcePage* ListSource;
+  WordListPage* ListEditing;
+  PrimaryWordPage* PrimaryChoice;
+  NamePage* Naming;
+  SizePage* Sizing;
+  SummaryPage* Summary;
+  PreviewPage* Preview;
+  FinalPage* Final;
+  std::unique_ptr<GenerationNotice> Notice;
+
+  const MainFormServices& Services() const { return services_; }
+  PuzzleSession& Session() { return session_; }
+  DebugLog& Log() { return log_; }
+  Wizard& TheWizard() { return *wizard_; }
+  WordListEditor& Editor() { return *editor_; }
+  PuzzleFileCommands& Files() { return *files_; }
+  GenerationProgress& Progress() { return *progress_; }
+
+ signals:
+  // The window has closed for good; the program ends.
+  void Unloaded();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void BuildCaptionArea();
+  void BuildPages();
+  void ConnectCommands();
+  // The navigation bar's Close: it asks about the word list itself, then closes without a
+  // second question.
+  void CloseFromNavBar();
+  void Unload();
+
+  MainFormServices services_;
+  PuzzleSession session_;
+  DebugLog log_;
+  std::unique_ptr<Wizard> wizard_;
+  std::unique_ptr<WordListEditor> editor_;
+  std::unique_ptr<PuzzleFileCommands> files_;
+  std::unique_ptr<GenerationProgress> progress_;
+  std::unique_ptr<FinalCommands> finalCommands_;
+  std::unique_ptr<WizardKeys> keys_;
+  QPixmap header_;
+  bool closeConfirmed_ = false;
+  bool unloaded_ = false;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,143 @@
+#include <QFrame>
+#include <QRadioButton>
+
+#include "engine/Crossword.h"
+#include "platform/Prompter.h"
+#include "shell/LayoutReport.h"
+#include "shell/Settings.h"
+#include "shell/gui/CommandLine.h"
+#include "shell/gui/MainForm.h"
+#include "shell/gui/Wizard.h"
+#include "shell/gui/pages/PreviewPage.h"
+#include "shell/gui/pages/WelcomePage.h"
+#include "shell/gui/pages/WordListSourcePage.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr int kGenerationStep = 7;
+
+}  // namespace
+
+void Wizard::GoBack() {
+  if (CurrentStep == 0) return;
+  if (CurrentStep == 2 && form_.Session().Puzzle.Words.WordListChanged &&
+      form_.Services().Prompts.Ask(
+          QStringLiteral("If you return to the previous page, your word list will be lost.  Are "
+                         "you sure you want to do this?  Click Cancel if you want to return to "
+                         "editing your word list."),
+          PromptIcon::Warning, PromptButtons::OkCancel, PromptAnswer::Cancel) != PromptAnswer::Ok) {
+    return;
+  }
+  if (CurrentStep == 4 && !form_.Services().Options.ShowOptionalSteps) {
+    CurrentStep = 2;
+  } else if (CurrentStep == 8) {
+    // Past the summary and the generation page: going back never makes a new puzzle.
+    CurrentStep = 5;
+  } else {
+    --CurrentStep;
+  }
+  ShowStep();
+}
+
+void Wizard::StartOver() {
+  const PromptAnswer answer = form_.Services().Prompts.Ask(
+      QStringLiteral("This will take you back to the first page, where you can create a totally "
+                     "new crossword puzzle.  If you have not saved this puzzle, it will be "
+                     "lost.\r\n\r\nClick OK to start over, or Cancel to return to this puzzle."),
+      PromptIcon::Warning, PromptButtons::OkCancel, PromptAnswer::Cancel);
+  if (answer != PromptAnswer::Ok) return;
+  Crossword& puzzle = form_.Session().Puzzle;
+  // The author and the copyright note stay for the next puzzle, and so does whether the words
+  // were changed: the first pages decide afresh about the list.
+  Crossword fresh;
+  fresh.AuthorName = puzzle.AuthorName;
+  fresh.CopyrightText = puzzle.CopyrightText;
+  fresh.Words.WordListChanged = puzzle.Words.WordListChanged;
+  puzzle = std::move(fresh);
+  form_.Session().PrimaryWord = 0;
+  form_.Preview->LoadedPuzzleFrame->hide();
+  CurrentStep = 1;
+  GoBack();
+}
+
+bool Wizard::ConfirmDiscardWordList() {
+  if (CurrentStep != 2 || !form_.Session().Puzzle.Words.WordListChanged) return true;
+  return form_.Services().Prompts.Ask(
+             QStringLiteral("You have not saved your word list.  If you close VantrelCrossword "
+                            "at this time, it will be lost.  Click Cancel if you do not wish to "
+                            "close VantrelCrossword at this time, or click OK to discard your "
+                            "word list."),
+             PromptIcon::Question, PromptButtons::OkCancel,
+             PromptAnswer::Cancel) != PromptAnswer::Cancel;
+}
+
+void Wizard::MakeAnotherPuzzle() {
+  CurrentStep = kGenerationStep;
+  ShowStep();
+}
+
+void Wizard::RearrangeLoadedPuzzle() {
+  form_.Preview->LoadedPuzzleFrame->hide();
+  MakeAnotherPuzzle();
+}
+
+void Wizard::JumpToWordList() {
+  CurrentStep = 2;
+  ShowStep();
+}
+
+void Wizard::RegenerateAt(int side) {
+  Crossword& puzzle = form_.Session().Puzzle;
+  puzzle.GridWidth = side;
+  puzzle.GridHeight = side;
+  CurrentStep = kGenerationStep;
+  ShowStep();
+}
+
+void Wizard::ReportUnusedWords() {
+  const QString lineBreak = QStringLiteral("\r\n");
+  const QString report = UnusedWordsText(form_.Session().Puzzle, lineBreak);
+  if (report.isEmpty()) return;
+  // Help is not offered yet, so the answer changes nothing.
+  form_.Services().Prompts.Ask(
+      report + lineBreak + lineBreak +
+          QStringLiteral("Would you like some hints on ways to improve this?"),
+      PromptIcon::Information, PromptButtons::YesNo, PromptAnswer::Yes);
+}
+
+void Wizard::OpenFromCommandLine(const CommandLine& commandLine) {
+  PuzzleSession& session = form_.Session();
+  switch (commandLine.Kind) {
+    case CommandLine::FileKind::Crossword:
+      form_.Welcome->OpenCrosswordOption->setChecked(true);
+      session.CrosswordFileName = commandLine.FilePath;
+      OpenCrosswordFile(commandLine.FilePath);
+      break;
+    case CommandLine::FileKind::WordList:
+      form_.Welcome->NewCrosswordOption->setChecked(true);
+      form_.ListSource->OpenWordListOption->setChecked(true);
+      session.CrosswordFileName.clear();
+      if (OpenWordListFile(commandLine.FilePath)) CurrentStep = 2;
+      break;
+    case CommandLine::FileKind::None:
+      break;
+  }
+  ShowStep();
+}
+
+void Wizard::ForgetWordList() {
+  PuzzleSession& session = form_.Session();
+  session.Puzzle.Words.Clear();
+  session.Puzzle.Words.WordListChanged = false;
+  session.PrimaryWord = 0;
+}
+
+void Wizard::Log(const QString& message, bool heading) { form_.DebugWriteLog(message, heading); }
+
+void Wizard::Refuse(const QString& message) {
+  form_.Services().Prompts.Tell(message, PromptIcon::Information);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,90 @@
+// Walks the wizard through every page with the sample word list and saves a picture of each,
+// and of the generation notice while a puzzle is being made, into the folder named on the
+// command line. Run it on the offscreen platform for pictures independent of any desktop, or on
+// a display to see the real window.
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTextStream>
+
+#include "WizardHarness.h"
+#include "shell/gui/pages/FinalPage.h"
+#include "shell/gui/pages/NamePage.h"
+#include "shell/gui/pages/PrimaryWordPage.h"
+#include "shell/gui/pages/WordListSourcePage.h"
+
+namespace vantrel::testing {
+namespace {
+
+class Tour {
+ public:
+  explicit Tour(const QDir& folder) : folder_(folder) {
+    Settings settings;
+    settings.ShowOptionalSteps = true;
+    wizard_ = std::make_unique<WizardHarness>(settings);
+  }
+
+  bool Run() {
+    WizardHarness& wizard = *wizard_;
+    MainForm& form = wizard.Form();
+    wizard.Start();
+    Save(QStringLiteral("page0-welcome"));
+    wizard.Next();
+    Save(QStringLiteral("page1-word-list-source"));
+    form.ListSource->OpenWordListOption->setChecked(true);
+    wizard.Dialogs.Answers.push_back(QStringLiteral(VANTREL_SAMPLE_WORD_LIST));
+    wizard.Next();
+    Save(QStringLiteral("page2-word-list"));
+    wizard.Next();
+    form.PrimaryChoice->PrimaryWordBox->setCurrentRow(3);
+    Save(QStringLiteral("page3-primary-word"));
+    form.PrimaryChoice->NoPrimaryOption->setChecked(true);
+    wizard.Next();
+    form.Naming->CrosswordNameBox->setText(QStringLiteral("Solar system"));
+    form.Naming->UserNameBox->setText(QStringLiteral("A. Stronomer"));
+    Save(QStringLiteral("page4-name"));
+    wizard.Next();
+    Save(QStringLiteral("page5-size"));
+    wizard.ChooseSize(QStringLiteral("14"), QStringLiteral("14"));
+    Save(QStringLiteral("page6-summary"));
+    // Layouts seldom hold all these words in so small a grid, so the generator keeps trying
+    // until its time is up and the notice can be pictured on the way.
+    wizard.Generation.BeforeAttempt = [this](int attempt) {
+      if (attempt == 25) Save(QStringLiteral("page7-generating"));
+    };
+    wizard.Next();
+    Save(QStringLiteral("page8-preview"));
+    wizard.Next();
+    for (int tab = 1; tab <= 5; ++tab) {
+      wizard.ChooseTab(tab);
+      Save(QStringLiteral("page9-tab%1").arg(tab));
+    }
+    return wizard.Step() == 9 && failures_ == 0;
+  }
+
+ private:
+  void Save(const QString& name) {
+    QApplication::processEvents();
+    const QString path = folder_.filePath(name + QStringLiteral(".png"));
+    if (!wizard_->Form().grab().save(path)) ++failures_;
+    QTextStream(stdout) << path << Qt::endl;
+  }
+
+  QDir folder_;
+  std::unique_ptr<WizardHarness> wizard_;
+  int failures_ = 0;
+};
+
+}  // namespace
+}  // namespace vantrel::testing
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
+  if (!QDir().mkpath(folder)) return 1;
+  vantrel::testing::Tour tour{QDir(folder)};
+  return tour.Run() ? 0 : 1;
+}

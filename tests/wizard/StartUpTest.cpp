@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include "WizardHarness.h"
+#include "platform/VantrelRegistry.h"
+#include "shell/SettingsKeys.h"
+#include "shell/gui/FirstRun.h"
+#include "shell/gui/pages/FinalPage.h"
+#include "shell/gui/pages/PreviewPage.h"
+#include "shell/gui/pages/WelcomePage.h"
+#include "shell/gui/pages/WordListPage.h"
+#include "shell/gui/pages/WordListSourcePage.h"
+
+namespace vantrel::testing {
+namespace {
+
+const QString kPetsPuzzle = QStringLiteral(VANTREL_TEST_DATA_DIR "/files/pets.vcw");
+
+QString WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+  return path;
+}
+
+QStringList LogLines(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QStringList lines = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
+  if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
+  return lines;
+}
+
+struct OpenedPuzzle {
+  const char* Name;
+  bool Quoted;
+};
+
+class CommandLinePuzzleTest : public ::testing::TestWithParam<OpenedPuzzle> {};
+
+TEST_P(CommandLinePuzzleTest, StartsOnThePuzzle) {
+  WizardHarness wizard;
+  const QString path = wizard.FilePath(QString::fromUtf8(GetParam().Name));
+  ASSERT_TRUE(QFile::copy(kPetsPuzzle, path));
+  wizard.Start(GetParam().Quoted ? u'"' + path + u'"' : path);
+  EXPECT_EQ(wizard.Step(), 8);
+  EXPECT_EQ(wizard.Form().CaptionLabel->text(), QStringLiteral("Pets"));
+  EXPECT_TRUE(wizard.Form().Preview->LoadedPuzzleFrame->isVisible());
+  EXPECT_TRUE(wizard.Form().Welcome->OpenCrosswordOption->isChecked());
+  EXPECT_EQ(wizard.Session().CrosswordFileName, path);
+  EXPECT_EQ(wizard.Session().Puzzle.Words.WordCount(), 4);
+  EXPECT_TRUE(wizard.Prompter.Calls.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, CommandLinePuzzleTest,
+                         ::testing::Values(OpenedPuzzle{"pets.vcw", false},
+                                           OpenedPuzzle{"my pets.vcw", true},
+                                           OpenedPuzzle{"PETS.VcW", false}));
+
+TEST(CommandLine, ADamagedPuzzleLeavesTheFirstPage) {
+  WizardHarness wizard;
+  wizard.Start(WriteFile(wizard.FilePath(QStringLiteral("bad.vcw")), "Width:  2\r\n"));
+  EXPECT_EQ(wizard.Step(), 0);
+  EXPECT_EQ(wizard.LastMessage(),
+            QStringLiteral("This crossword file contains invalid data, indicating that it was "
+                           "edited by hand.  VantrelCrossword cannot open malformed crosswords."));
+  EXPECT_TRUE(wizard.Form().Welcome->isVisible());
+}
+
+TEST(CommandLine, AWordListStartsOnTheWordListPage) {
+  WizardHarness wizard;
+  const QString path =
+      WriteFile(wizard.FilePath(QStringLiteral("pets.vwl")), "CAT:  A pet\r\nDOG:  Barks\r\n");
+  wizard.Start(path);
+  ASSERT_EQ(wizard.Step(), 2);
+  QListWidget* list = wizard.Form().ListEditing->WordListBox;
+  ASSERT_EQ(list->count(), 2);
+  EXPECT_EQ(list->item(0)->text(), QStringLiteral("CAT"));
+  EXPECT_FALSE(wizard.Form().ListSource->NewWordListOption->isChecked());
+  EXPECT_TRUE(wizard.Form().ListSource->OpenWordListOption->isChecked());
+  EXPECT_TRUE(wizard.Session().WordListFileName.isEmpty());
+  EXPECT_TRUE(wizard.Session().CrosswordFileName.isEmpty());
+}
+
+TEST(CommandLine, AnotherKindOfFileIsNotRead) {
+  WizardHarness wizard;
+  wizard.Start(WriteFile(wizard.FilePath(QStringLiteral("notes.txt")), "CAT:  A pet\r\n"));
+  EXPECT_EQ(wizard.Step(), 0);
+  EXPECT_EQ(wizard.Session().Puzzle.Words.WordCount(), 0);
+  EXPECT_TRUE(wizard.Prompter.Calls.empty());
+}
+
+TEST(CommandLine, TheLogSwitchWritesTheLogUntilTheWindowCloses) {
+  WizardHarness wizard;
+  wizard.Start(QStringLiteral("/LOG"));
+  EXPECT_EQ(wizard.Step(), 0);
+  EXPECT_TRUE(wizard.Form().LogLabel->isVisible());
+  EXPECT_EQ(wizard.Form().LogLabel->text(), QStringLiteral("Writing log..."));
+  wizard.Form().close();
+  const QStringList lines = LogLines(wizard.FilePath(QStringLiteral("log.html")));
+  ASSERT_EQ(lines.size(), 9);
+  EXPECT_EQ(lines[0],
+            QStringLiteral("<html><head><title>VantrelCrossword log</title></head><body>"));
+  EXPECT_EQ(lines[1], QStringLiteral("<h1>VantrelCrossword log</h1>"));
+  EXPECT_TRUE(lines[2].startsWith(QStringLiteral("VantrelCrossword version ")));
+  EXPECT_EQ(lines[3], QStringLiteral("<h2>Displaying step 0</h2>"));
+  EXPECT_EQ(lines[4], QStringLiteral("<br><img src=_blank width=40 height=1>Adjusted main window "
+                                     "for your current language"));
+  EXPECT_EQ(lines[5], QStringLiteral("<br><img src=_blank width=40 height=1><b>Displaying step 0 "
+                                     "completed successfully.</b>"));
+  EXPECT_EQ(lines[6], QStringLiteral("<hr>"));
+  EXPECT_EQ(lines[7], QStringLiteral("<i>VantrelCrossword closed down successfully.</i>"));
+  EXPECT_EQ(lines[8], QStringLiteral("</body></html>"));
+}
+
+TEST(CommandLine, WithoutTheSwitchNoLogIsWritten) {
+  WizardHarness wizard;
+  wizard.Start();
+  wizard.Next();
+  EXPECT_TRUE(wizard.Form().LogLabel->isHidden());
+  wizard.Form().close();
+  EXPECT_FALSE(QFile::exists(wizard.FilePath(QStringLiteral("log.html"))));
+}
+
+TEST(Log, AGenerationRunIsTracedInOrder) {
+  WizardHarness wizard;
+  wizard.Start(QStringLiteral("/log"));
+  wizard.GoToNewWordList();
+  wizard.EnterWords({{"cat", "A small pet"}, {"car", "It has four wheels"}});
+  wizard.ChooseSize(QStringLiteral("8"), QStringLiteral("8"));
+  ASSERT_EQ(wizard.Step(), 8);
+  const QString plain = QStringLiteral("<br><img src=_blank width=40 height=1>");
+  const QStringList expected = {
+      QStringLiteral("<h2>Displaying step 7</h2>"),
+      plain + QStringLiteral("Beginning to create the puzzle..."),
+      QStringLiteral("<h2>Created a crossword puzzle</h2>"),
+      plain + QStringLiteral("...successfully"),
+      plain + QStringLiteral("...the puzzle was completed."),
+      QStringLiteral("<h2>Displaying step 8</h2>"),
+      plain + QStringLiteral("Prepared the crossword preview"),
+      plain + QStringLiteral("<b>Displaying step 8 completed successfully.</b>"),
+      plain + QStringLiteral("<b>Displaying step 8 completed successfully.</b>")};
+  const QStringList lines = LogLines(wizard.FilePath(QStringLiteral("log.html")));
+  qsizetype from = lines.indexOf(expected.front());
+  ASSERT_GE(from, 0);
+  for (const QString& line : expected) {
+    const qsizetype at = lines.indexOf(line, from);
+    ASSERT_GE(at, from) << line.toStdString();
+    from = at + 1;
+  }
+}
+
+class FirstRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = qgetenv("VANTREL_REGISTRY_DIR");
+    qputenv("VANTREL_REGISTRY_DIR", folder_.path().toUtf8());
+    registry_.SetRootPath(SettingsKeyPath);
+  }
+  void TearDown() override { qputenv("VANTREL_REGISTRY_DIR", previous_); }
+
+  QTemporaryDir folder_;
+  QByteArray previous_;
+  VantrelRegistry registry_;
+  Settings settings_;
+  ScriptedPrompter prompter_;
+};
+
+TEST_F(FirstRunTest, TheFirstStartStoresItsValuesAndOffersTheTutorialOnce) {
+  settings_.CodePageSetting = 204;
+  prompter_.Answers = {PromptAnswer::No};
+  EXPECT_FALSE(GreetFirstRun(registry_, settings_, prompter_));
+  ASSERT_EQ(prompter_.Calls.size(), 1u);
+  EXPECT_EQ(prompter_.Calls[0].Text,
+            QStringLiteral("Welcome to VantrelCrossword!  A tutorial is available if you would "
+                           "like help creating your crossword puzzle.  Would you like to see it?  "
+                           "(If you want to see it later, just click the Help link on the program "
+                           "window's navigation bar anytime.)"));
+  EXPECT_EQ(prompter_.Calls[0].Icon, PromptIcon::Question);
+  EXPECT_EQ(prompter_.Calls[0].Buttons, PromptButtons::YesNo);
+  EXPECT_EQ(registry_.ValueLong(QStringLiteral("Welcomed")), 1);
+  EXPECT_EQ(registry_.ValueLong(QStringLiteral("Timeout")), 15);
+  EXPECT_EQ(registry_.ValueLong(QStringLiteral("Code page")), -1);
+  EXPECT_EQ(registry_.ValueLong(QStringLiteral("Code page set")), -1);
+  EXPECT_EQ(settings_.CodePageSetting, -1);
+
+  EXPECT_FALSE(GreetFirstRun(registry_, settings_, prompter_));
+  EXPECT_EQ(prompter_.Calls.size(), 1u);
+}
+
+TEST_F(FirstRunTest, OnlyExactlyOneCountsAsWelcomed) {
+  for (const int stored : {-1, 2}) {
+    registry_.SetValueLong(QStringLiteral("Welcomed"), stored);
+    prompter_.Answers = {PromptAnswer::Yes};
+    EXPECT_TRUE(GreetFirstRun(registry_, settings_, prompter_)) << stored;
+  }
+}
+
+}  // namespace
+}  // namespace vantrel::testing
