@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= 2
 
-.PHONY: all setup configure build run test bench clean
+.PHONY: all setup configure build run sample test bench screenshots clean
 
 all: build
 
@@ -16,7 +16,10 @@ build: configure
 	cmake --build $(BUILD_DIR) -j$(JOBS)
 
 run: build
-	./scripts/run-sample $(BUILD_DIR)
+	./scripts/run-program $(BUILD_DIR)
+
+sample: build
+	$(BUILD_DIR)/cli/vantrelcrossword-cli "resources/samples/Solar system.vwl" --seconds 3
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j$(JOBS)
@@ -24,6 +27,9 @@ test: build
 bench: configure
 	cmake --build $(BUILD_DIR) -j$(JOBS) --target generator_bench
 	$(BUILD_DIR)/bench/generator_bench
+
+screenshots: build
+	./scripts/screenshots $(BUILD_DIR)
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -10,7 +10,6 @@
 #include "engine/GenerationDriver.h"
 #include "engine/PuzzleSize.h"
 #include "engine/Random.h"
-#include "shell/SharedCharacter.h"
 #include "files/CrosswordFile.h"
 #include "files/FileNames.h"
 #include "files/WordListFile.h"
@@ -18,8 +17,10 @@
 #include "platform/Prompter.h"
 #include "platform/VantrelRegistry.h"
 #include "shell/ActiveCharset.h"
+#include "shell/LayoutReport.h"
 #include "shell/LoadSettings.h"
 #include "shell/Settings.h"
+#include "shell/SharedCharacter.h"
 #include "shell/StoredGenerationSettings.h"
 
 namespace vantrel {
@@ -112,18 +113,16 @@ bool LayOut(const CliOptions& options, Crossword& puzzle, const Settings& settin
   CliGenerationSettings generationSettings(options.Seconds);
   GenerationObserver quietObserver;
   GenerationFlags flags;
-  GenerationContext context{settings.Pairs,
-                            {ResolveActiveCharset(settings.CodePageSetting),
-                             settings.RightToLeftSetting},
-                            generationSettings,
-                            quietObserver,
-                            flags,
-                            ProgramRandom()};
+  GenerationContext context{
+      settings.Pairs,
+      {ResolveActiveCharset(settings.CodePageSetting), settings.RightToLeftSetting},
+      generationSettings,
+      quietObserver,
+      flags,
+      ProgramRandom()};
   const GenerationOutcome outcome = GenerateCrossword(puzzle, primaryWord, context);
   if (outcome == GenerationOutcome::NoWordPlaced) {
-    Refuse(prompter, QStringLiteral("The primary word does not share a letter with any other "
-                                    "word, so no other word can cross it.  Choose another "
-                                    "primary word."));
+    Refuse(prompter, PrimaryWordCannotCrossText());
     return false;
   }
   return outcome == GenerationOutcome::Finished;
@@ -188,8 +187,8 @@ int RunCliMaker(const CliOptions& options, QTextStream& out, ConsolePrompter& pr
   }
 
   if (!options.SavePath.isEmpty() &&
-      !WriteCrosswordFile(CrosswordSaveName(options.SavePath), puzzle, settings.Pairs,
-                          listCodePage, prompter)) {
+      !WriteCrosswordFile(CrosswordSaveName(options.SavePath), puzzle, settings.Pairs, listCodePage,
+                          prompter)) {
     return kExitRefused;
   }
   if (!options.SaveWordsPath.isEmpty() &&
