@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/Random.h"
+#include "engine/TextTrim.h"
 
 namespace vantrel {
 
@@ -12,15 +13,6 @@ namespace {
 constexpr char16_t kNonLetterCharacters[] = {
     u'`',  u'~', u'!', u'@', u'^', u'*',  u'(', u')', u'_', u'=', u'{', u'[',  u'}', u']',
     u'\\', u'|', u':', u';', u'"', u'\'', u',', u'<', u'>', u'/', u'?', u'\t', u'\0'};
-
-// Only the space character is trimmed: other white space is part of what the user typed.
-QString TrimSpaces(const QString& text) {
-  qsizetype first = 0;
-  qsizetype last = text.size();
-  while (first < last && text[first] == u' ') ++first;
-  while (last > first && text[last - 1] == u' ') --last;
-  return text.mid(first, last - first);
-}
 
 }  // namespace
 

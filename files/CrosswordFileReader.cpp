@@ -2,6 +2,7 @@
 
 #include "engine/Crossword.h"
 #include "engine/LetterPairs.h"
+#include "engine/TextTrim.h"
 #include "files/CrosswordFile.h"
 #include "files/CrosswordHeader.h"
 #include "files/FileText.h"

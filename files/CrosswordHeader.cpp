@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/TextTrim.h"
 #include "files/FileText.h"
 #include "platform/AnsiCodePage.h"
 

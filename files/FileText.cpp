@@ -27,14 +27,6 @@ std::optional<QByteArray> ReadFileBytes(const QString& path) {
 
 QStringList SplitLines(const QString& text) { return text.split(LineEnd); }
 
-QString TrimSpaces(const QString& text) {
-  qsizetype first = 0;
-  qsizetype last = text.size();
-  while (first < last && text[first] == u' ') ++first;
-  while (last > first && text[last - 1] == u' ') --last;
-  return text.mid(first, last - first);
-}
-
 std::optional<int> ParseWholeNumber(const QString& text) {
   bool ok = false;
   const int value = text.toInt(&ok, 10);

@@ -23,9 +23,6 @@ std::optional<QByteArray> ReadFileBytes(const QString& path);
 // comes back as it was written.
 QStringList SplitLines(const QString& text);
 
-// Removes leading and trailing spaces, and nothing else.
-QString TrimSpaces(const QString& text);
-
 // A whole number in the 32-bit range ("12", "-1", "+3"), or nothing.
 std::optional<int> ParseWholeNumber(const QString& text);
 

@@ -1,4 +1,5 @@
 #include "engine/Crossword.h"
+#include "engine/TextTrim.h"
 #include "files/CrosswordHeader.h"
 #include "files/FileText.h"
 #include "files/WordListFile.h"

@@ -5,15 +5,11 @@
 #include "platform/VantrelRegistry.h"
 #include "shell/Settings.h"
 #include "shell/SettingsKeys.h"
+#include "shell/SettingsNormalization.h"
 
 namespace vantrel {
 
 namespace {
-
-QString TrimmedOr(const VantrelRegistry& registry, const QString& name, const QString& fallback) {
-  const QString text = registry.Value(name).trimmed();
-  return text.isEmpty() ? fallback : text;
-}
 
 bool IsOn(const VantrelRegistry& registry, const QString& name) {
   return registry.ValueLong(name) != 0;
@@ -60,12 +56,6 @@ void LoadLetterPairs(VantrelRegistry& registry, LetterPairs& pairs) {
   registry.SetValue(QStringLiteral("Combine characters"), pairs.CombineSetting());
 }
 
-QString LoadHtmlFileExtension(const VantrelRegistry& registry) {
-  const QString extension =
-      TrimmedOr(registry, QStringLiteral("HTML file extension"), QStringLiteral("html"));
-  return extension.startsWith(u'.') ? extension.sliced(1) : extension;
-}
-
 }  // namespace
 
 void LoadSettings(Settings& settings, VantrelRegistry& registry) {
@@ -77,12 +67,11 @@ void LoadSettings(Settings& settings, VantrelRegistry& registry) {
   settings.OnlyCheckOnce = IsOn(registry, QStringLiteral("Only allow checking once"));
   settings.GridOnSeparatePage = IsOn(registry, QStringLiteral("Print grid on separate page"));
 
-  settings.AcrossTitle =
-      TrimmedOr(registry, QStringLiteral("Across title"), QStringLiteral("Across"));
-  settings.DownTitle = TrimmedOr(registry, QStringLiteral("Down title"), QStringLiteral("Down"));
-  settings.WordBankTitle =
-      TrimmedOr(registry, QStringLiteral("Word bank title"), QStringLiteral("Word bank"));
-  settings.PuzzleFontName = TrimmedOr(registry, QStringLiteral("Font"), QStringLiteral("Arial"));
+  settings.AcrossTitle = AcrossTitleSetting(registry.Value(QStringLiteral("Across title")));
+  settings.DownTitle = DownTitleSetting(registry.Value(QStringLiteral("Down title")));
+  settings.WordBankTitle = WordBankTitleSetting(registry.Value(QStringLiteral("Word bank title")));
+  settings.PuzzleFontName =
+      TrimmedOr(registry.Value(QStringLiteral("Font")), QStringLiteral("Arial"));
 
   const int fontSize = registry.ValueLong(QStringLiteral("Font size"));
   settings.PuzzleFontSize = fontSize > 0 ? fontSize : 9;
@@ -100,7 +89,8 @@ void LoadSettings(Settings& settings, VantrelRegistry& registry) {
   settings.CodePageSetting = LoadCodePageSetting(registry);
   settings.RightToLeftSetting = IsOn(registry, QStringLiteral("Right to left"));
   LoadLetterPairs(registry, settings.Pairs);
-  settings.HtmlFileExtension = LoadHtmlFileExtension(registry);
+  settings.HtmlFileExtension =
+      HtmlFileExtensionSetting(registry.Value(QStringLiteral("HTML file extension")));
 }
 
 }  // namespace vantrel

@@ -14,6 +14,9 @@ class QtFileDialogs : public FileDialogs {
  public:
   explicit QtFileDialogs(QWidget* owner);
 
+  // The dialogs are made before the main window exists; once it is there, they belong to it.
+  void SetOwner(QWidget* owner) { owner_ = owner; }
+
   QString ShowOpenDialog(const QString& filter, const QString& title) override;
   QString ShowSaveDialog(const QString& filter, const QString& title,
                          const QString& defaultExtension) override;

@@ -20,6 +20,9 @@ class QtPrompter : public Prompter {
 
   // The caption changes when a branding file retitles the program.
   void SetTitle(const QString& title) { title_ = title; }
+  // The program's first question comes before its main window exists; once the window is there,
+  // the boxes belong to it and open centred on it.
+  void SetOwner(QWidget* owner) { owner_ = owner; }
 
   PromptAnswer Ask(const QString& text, PromptIcon icon, PromptButtons buttons,
                    PromptAnswer defaultAnswer) override;

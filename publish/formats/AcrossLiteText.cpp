@@ -4,9 +4,9 @@
 
 #include "engine/Crossword.h"
 #include "engine/PuzzleSize.h"
+#include "engine/TextTrim.h"
 #include "platform/AnsiCodePage.h"
 #include "publish/formats/ClueList.h"
-#include "publish/formats/SpaceTrim.h"
 
 namespace vantrel {
 namespace {

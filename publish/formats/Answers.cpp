@@ -1,6 +1,6 @@
 #include "publish/formats/Answers.h"
 
-#include "publish/formats/SpaceTrim.h"
+#include "engine/TextTrim.h"
 
 namespace vantrel {
 

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "Version.h"
+#include "engine/TextTrim.h"
 #include "files/FileText.h"
 #include "platform/AnsiCodePage.h"
 

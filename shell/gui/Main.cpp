@@ -5,28 +5,21 @@
 #include <QStringList>
 
 #include "engine/Random.h"
-#include "platform/VantrelRegistry.h"
 #include "platform/gui/QtClipboard.h"
 #include "platform/gui/QtFileDialogs.h"
 #include "platform/gui/QtPrompter.h"
 #include "platform/gui/QtShellOpen.h"
 #include "shell/DebugLog.h"
-#include "shell/LoadSettings.h"
 #include "shell/Settings.h"
 #include "shell/StoredGenerationSettings.h"
-#include "shell/gui/FirstRun.h"
+#include "shell/gui/DialogRunner.h"
 #include "shell/gui/MainForm.h"
+#include "shell/gui/StartUp.h"
+#include "shell/help/HelpWindows.h"
 
 namespace vantrel {
 
 namespace {
-
-void LoadSettingsAndGreet(Settings& settings, Prompter& prompter) {
-  VantrelRegistry registry;
-  LoadSettings(settings, registry);
-  // The tutorial is offered; the help pages that hold it are not part of the program yet.
-  GreetFirstRun(registry, settings, prompter);
-}
 
 void CentreOnScreen(QWidget& window) {
   const QScreen* screen = window.screen();
@@ -43,27 +36,28 @@ int Main(QApplication& application) {
   ProgramRandom().SeedFromClock();
 
   Settings settings;
+  const QString programFolder = QCoreApplication::applicationDirPath();
+  const Branding branding = LoadSettingsAndBranding(settings, programFolder);
   QtClipboard clipboard;
   QtShellOpen shell;
   StoredGenerationSettings generationSettings;
-  const QString title = QStringLiteral("VantrelCrossword");
-  // Created before the window they serve, so they are modal on the application rather than
-  // owned by the window.
-  QtPrompter prompter(nullptr, title);
+  ExecDialogRunner modalDialogs;
+  // The first-run welcome and its tutorial come before the main window exists; the boxes, the
+  // dialogs and the help windows are handed to the window once it does.
+  QtPrompter prompter(nullptr, ApplicationTitle(branding));
   QtFileDialogs dialogs(nullptr);
-  const MainFormServices services{
-      settings,
-      prompter,
-      dialogs,
-      shell,
-      clipboard,
-      generationSettings,
-      ProgramRandom(),
-      DefaultLogPath(),
-      QCoreApplication::applicationDirPath() + QStringLiteral("/Template")};
-  LoadSettingsAndGreet(settings, prompter);
+  HelpWindows help(prompter);
+  GreetNewUser(settings, prompter, help);
 
+  const MainFormServices services{
+      settings,        branding,         prompter,
+      dialogs,         modalDialogs,     help,
+      shell,           clipboard,        generationSettings,
+      ProgramRandom(), DefaultLogPath(), programFolder + QStringLiteral("/Template")};
   MainForm form(services);
+  prompter.SetOwner(&form);
+  dialogs.SetOwner(&form);
+  help.SetOwner(&form);
   form.Load(QCoreApplication::arguments().mid(1).join(u' '));
   form.UpdateFont(-1);
   CentreOnScreen(form);

@@ -10,12 +10,14 @@
 #include "controls/NavBar.h"
 #include "controls/VantrelLink.h"
 #include "shell/Settings.h"
+#include "shell/branding/LoadBranding.h"
 #include "shell/gui/Artwork.h"
 #include "shell/gui/CommandLine.h"
 #include "shell/gui/FinalCommands.h"
 #include "shell/gui/GenerationProgress.h"
 #include "shell/gui/PuzzleFileCommands.h"
 #include "shell/gui/Twips.h"
+#include "shell/gui/WindowCommands.h"
 #include "shell/gui/Wizard.h"
 #include "shell/gui/WizardKeys.h"
 #include "shell/gui/WordListEditor.h"
@@ -82,6 +84,7 @@ MainForm::MainForm(const MainFormServices& services, QWidget* parent)
   progress_ = std::make_unique<GenerationProgress>(*Notice, *this, log_);
   wizard_ = std::make_unique<Wizard>(*this);
   finalCommands_ = std::make_unique<FinalCommands>(*this);
+  windowCommands_ = std::make_unique<WindowCommands>(*this);
   keys_ = std::make_unique<WizardKeys>(*this);
   ConnectCommands();
 }
@@ -172,6 +175,7 @@ void MainForm::Load(const QString& argumentText) {
   if (QFontDatabase::hasFamily(QStringLiteral("Garamond"))) {
     CaptionLabel->setFont(CaptionFont(QStringLiteral("Garamond")));
   }
+  ApplyBranding();
   session_.Puzzle.CopyrightText =
       QStringLiteral("\u00a9 ") + QString::number(QDate::currentDate().year());
   for (QLineEdit* box : findChildren<QLineEdit*>()) box->setTextMargins(3, 0, 0, 0);
@@ -183,6 +187,20 @@ void MainForm::Load(const QString& argumentText) {
     LogLabel->show();
   }
   wizard_->OpenFromCommandLine(commandLine);
+}
+
+void MainForm::ApplyBranding() {
+  const MainWindowBranding branding = BrandingOfMainWindow(services_.Brand);
+  if (!branding.Caption.isEmpty()) setWindowTitle(branding.Caption);
+  banner_ = branding.Banner;
+  if (!branding.ReplaceWelcome) return;
+  const auto showText = [](QLabel* label, const QString& text) {
+    // A distributor's text is shown as written, never read as markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+  };
+  showText(Welcome->WelcomeLabel1, branding.Welcome1);
+  showText(Welcome->WelcomeLabel2, branding.Welcome2);
 }
 
 void MainForm::UpdateFont(int charset) {
@@ -222,11 +240,18 @@ void MainForm::Unload() {
 void MainForm::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QSize headerSize(width(), kHeaderHeight);
-  if (header_.isNull() || header_.deviceIndependentSize().toSize() != headerSize ||
-      header_.devicePixelRatio() != devicePixelRatioF()) {
-    header_ = HeaderImage(headerSize, devicePixelRatioF());
+  if (!banner_.isNull()) {
+    // At its own size from the top left corner, as a window's background picture is drawn.
+    painter.setClipRect(QRect(QPoint(0, 0), headerSize));
+    painter.drawImage(0, 0, banner_);
+    painter.setClipping(false);
+  } else {
+    if (header_.isNull() || header_.deviceIndependentSize().toSize() != headerSize ||
+        header_.devicePixelRatio() != devicePixelRatioF()) {
+      header_ = HeaderImage(headerSize, devicePixelRatioF());
+    }
+    painter.drawPixmap(0, 0, header_);
   }
-  painter.drawPixmap(0, 0, header_);
   painter.setPen(palette().color(QPalette::Dark));
   painter.drawLine(0, kHeaderHeight, width(), kHeaderHeight);
   painter.setPen(palette().color(QPalette::Light));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 #include <memory>
@@ -27,6 +28,7 @@ class GenerationProgress;
 class WordListEditor;
 class PuzzleFileCommands;
 class FinalCommands;
+class WindowCommands;
 class Wizard;
 class WizardKeys;
 
@@ -39,9 +41,9 @@ class MainForm : public QWidget {
   explicit MainForm(const MainFormServices& services, QWidget* parent = nullptr);
   ~MainForm() override;
 
-  // Finishes setting up once the settings are loaded: the caption face, the date of the
-  // copyright note and the Advanced tab; then opens what the program's argument text names and
-  // shows the first page.
+  // Finishes setting up once the settings are loaded: the caption face, the branding, the date
+  // of the copyright note and the Advanced tab; then opens what the program's argument text
+  // names and shows the first page.
   void Load(const QString& argumentText);
 
   // Gives the controls that show puzzle text the puzzle font. -1 stands for the character set
@@ -75,6 +77,7 @@ class MainForm : public QWidget {
   WordListEditor& Editor() { return *editor_; }
   PuzzleFileCommands& Files() { return *files_; }
   GenerationProgress& Progress() { return *progress_; }
+  WindowCommands& Windows() { return *windowCommands_; }
 
  signals:
   // The window has closed for good; the program ends.
@@ -88,6 +91,7 @@ class MainForm : public QWidget {
   void BuildCaptionArea();
   void BuildPages();
   void ConnectCommands();
+  void ApplyBranding();
   // The navigation bar's Close: it asks about the word list itself, then closes without a
   // second question.
   void CloseFromNavBar();
@@ -101,8 +105,11 @@ class MainForm : public QWidget {
   std::unique_ptr<PuzzleFileCommands> files_;
   std::unique_ptr<GenerationProgress> progress_;
   std::unique_ptr<FinalCommands> finalCommands_;
+  std::unique_ptr<WindowCommands> windowCommands_;
   std::unique_ptr<WizardKeys> keys_;
   QPixmap header_;
+  // A distributor's picture in place of the header; null for none.
+  QImage banner_;
   bool closeConfirmed_ = false;
   bool unloaded_ = false;
 };

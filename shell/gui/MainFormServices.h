@@ -5,21 +5,27 @@
 namespace vantrel {
 
 struct Settings;
+struct Branding;
 class Prompter;
 class FileDialogs;
 class ShellOpen;
 class Clipboard;
+class DialogRunner;
+class HelpWindows;
 class GenerationSettingsSource;
 class RandomGenerator;
 
-// What the main window works with besides its own puzzle: the settings in force, the user's
-// desktop (messages, dialogs, browser, clipboard), where generation reads its settings and its
-// random numbers, and where the log and the user's templates live. The program passes the real
-// ones; tests pass scripted fakes.
+// What the main window works with besides its own puzzle: the settings and the branding in force,
+// the user's desktop (messages, dialogs, the window's own dialogs, help, browser, clipboard),
+// where generation reads its settings and its random numbers, and where the log and the user's
+// templates live. The program passes the real ones; tests pass scripted fakes.
 struct MainFormServices {
   Settings& Options;
+  const Branding& Brand;
   Prompter& Prompts;
   FileDialogs& Dialogs;
+  DialogRunner& ModalDialogs;
+  HelpWindows& Help;
   ShellOpen& Shell;
   Clipboard& ClipboardText;
   GenerationSettingsSource& GenerationSettings;

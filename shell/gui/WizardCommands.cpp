@@ -11,12 +11,15 @@
 #include "shell/gui/pages/PreviewPage.h"
 #include "shell/gui/pages/WelcomePage.h"
 #include "shell/gui/pages/WordListSourcePage.h"
+#include "shell/help/HelpWindows.h"
 
 namespace vantrel {
 
 namespace {
 
 constexpr int kGenerationStep = 7;
+// Hints on getting more of the words into a puzzle.
+constexpr int kMoreWordsHelpTopic = 208;
 
 }  // namespace
 
@@ -100,11 +103,13 @@ void Wizard::ReportUnusedWords() {
   const QString lineBreak = QStringLiteral("\r\n");
   const QString report = UnusedWordsText(form_.Session().Puzzle, lineBreak);
   if (report.isEmpty()) return;
-  // Help is not offered yet, so the answer changes nothing.
-  form_.Services().Prompts.Ask(
+  const PromptAnswer answer = form_.Services().Prompts.Ask(
       report + lineBreak + lineBreak +
           QStringLiteral("Would you like some hints on ways to improve this?"),
       PromptIcon::Information, PromptButtons::YesNo, PromptAnswer::Yes);
+  if (answer == PromptAnswer::Yes) {
+    form_.Services().Help.OpenHelpTopic(kMoreWordsHelpTopic, QStringLiteral("Mini"));
+  }
 }
 
 void Wizard::OpenFromCommandLine(const CommandLine& commandLine) {

@@ -10,6 +10,7 @@
 #include "platform/VantrelRegistry.h"
 #include "shell/Settings.h"
 #include "shell/SettingsKeys.h"
+#include "shell/SettingsNormalization.h"
 #include "shell/language/RegionList.h"
 #include "shell/options/OptionsForm.h"
 
@@ -21,21 +22,10 @@ constexpr qint32 kOn = -1;
 
 qint32 Flag(bool on) { return on ? kOn : 0; }
 
-QString TitleOr(const QLineEdit* box, const QString& fallback) {
-  const QString title = box->text().trimmed();
-  return title.isEmpty() ? fallback : title;
-}
-
-QString HtmlFileExtension(const QString& typed) {
-  const QString extension = typed.trimmed();
-  if (extension.isEmpty()) return QStringLiteral("html");
-  return extension.startsWith(u'.') ? extension.sliced(1) : extension;
-}
-
 void TakeVariables(OptionsForm& form, Settings& settings) {
-  settings.AcrossTitle = TitleOr(form.AcrossTitleBox, QStringLiteral("Across"));
-  settings.DownTitle = TitleOr(form.DownTitleBox, QStringLiteral("Down"));
-  settings.WordBankTitle = TitleOr(form.WordBankTitleBox, QStringLiteral("Word bank"));
+  settings.AcrossTitle = AcrossTitleSetting(form.AcrossTitleBox->text());
+  settings.DownTitle = DownTitleSetting(form.DownTitleBox->text());
+  settings.WordBankTitle = WordBankTitleSetting(form.WordBankTitleBox->text());
   settings.SquareDarkness = form.SquareDarknessBox->Value();
   settings.PrintSkeleton = form.PrintSkeletonCheck->isChecked();
   settings.PrintLettersWithClues = form.PrintLettersCheck->isChecked();
@@ -103,7 +93,7 @@ bool SaveOptions(OptionsForm& form, Settings& settings) {
   settings.OnlyCheckOnce = form.OnlyCheckOnceCheck->isChecked();
   settings.CodePageSetting = codePage;
 
-  settings.HtmlFileExtension = HtmlFileExtension(form.HtmlFileExtensionBox->currentText());
+  settings.HtmlFileExtension = HtmlFileExtensionSetting(form.HtmlFileExtensionBox->currentText());
   registry.SetValue(QStringLiteral("HTML file extension"), settings.HtmlFileExtension);
   return true;
 }

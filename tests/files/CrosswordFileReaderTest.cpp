@@ -5,6 +5,7 @@
 #include "CrosswordTestPuzzles.h"
 #include "FileMessages.h"
 #include "FilesTestSupport.h"
+#include "PuzzleBuilder.h"
 #include "files/CrosswordFile.h"
 #include "files/FileText.h"
 
@@ -76,12 +77,7 @@ void ExpectRefused(const QByteArray& bytes, const QStringList& messages,
 }
 
 TEST(CrosswordFileReader, ASavedPuzzleOpensAsItWasSaved) {
-  struct Case {
-    const char* Name;
-    Crossword Puzzle;
-    LetterPairs Pairs;
-  };
-  const Case cases[] = {
+  const testing::PuzzleCase cases[] = {
       {"plain", testing::PetsPuzzle(), LetterPairs()},
       {"right to left with letter pairs", testing::DutchPuzzle(), testing::DutchPairs()},
       {"Greek", testing::GreekPuzzle(), LetterPairs()},
@@ -94,16 +90,14 @@ TEST(CrosswordFileReader, ASavedPuzzleOpensAsItWasSaved) {
            LetterPairs()),
        LetterPairs()},
   };
-  for (const Case& test : cases) {
+  for (const testing::PuzzleCase& test : cases) {
     SCOPED_TRACE(test.Name);
-    TestFolder folder;
-    ScriptedPrompter prompter;
     // The code page of the user's locale (1252 in the tests) must not decide how the Greek and
     // Cyrillic texts are written and read back.
-    ASSERT_TRUE(
-        WriteCrosswordFile(folder.Path("saved.vcw"), test.Puzzle, test.Pairs, 1252, prompter));
+    const testing::SavedCrossword saved(test.Puzzle, test.Pairs);
+    ASSERT_TRUE(saved.Written());
 
-    const ReadOutcome outcome = Read(folder.Path("saved.vcw"), Crossword(), test.Pairs);
+    const ReadOutcome outcome = Read(saved.Path(), Crossword(), test.Pairs);
 
     EXPECT_EQ(outcome.Result, CrosswordReadResult::Loaded);
     EXPECT_TRUE(outcome.Messages.isEmpty());

@@ -22,25 +22,19 @@ QByteArray ExpectedFile(const QString& fixture) {
 }
 
 TEST(CrosswordFileWriter, WritesExactlyTheLinesOfTheFormat) {
-  struct Case {
-    const char* Fixture;
-    Crossword Puzzle;
-    LetterPairs Pairs;
-  };
-  const Case cases[] = {
+  // Each case is named for its fixture.
+  const testing::PuzzleCase cases[] = {
       {"pets.vcw", testing::PetsPuzzle(), LetterPairs()},
       {"dutch-right-to-left.vcw", testing::DutchPuzzle(), testing::DutchPairs()},
   };
-  for (const Case& test : cases) {
-    SCOPED_TRACE(test.Fixture);
-    TestFolder folder;
-    ScriptedPrompter prompter;
+  for (const testing::PuzzleCase& test : cases) {
+    SCOPED_TRACE(test.Name);
 
-    EXPECT_TRUE(
-        WriteCrosswordFile(folder.Path("saved.vcw"), test.Puzzle, test.Pairs, 1252, prompter));
+    const testing::SavedCrossword saved(test.Puzzle, test.Pairs);
 
-    EXPECT_EQ(TestFolder::Read(folder.Path("saved.vcw")), ExpectedFile(test.Fixture));
-    EXPECT_EQ(Shown(prompter), QStringList{CrosswordSaved});
+    EXPECT_TRUE(saved.Written());
+    EXPECT_EQ(saved.Bytes(), ExpectedFile(test.Name));
+    EXPECT_EQ(saved.Messages(), QStringList{CrosswordSaved});
   }
 }
 
@@ -61,13 +55,11 @@ TEST(CrosswordFileWriter, WritesInTheCodePageOfThePuzzlesCharacterSet) {
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.Name);
-    TestFolder folder;
-    ScriptedPrompter prompter;
 
-    ASSERT_TRUE(
-        WriteCrosswordFile(folder.Path("saved.vcw"), test.Puzzle, LetterPairs(), 1252, prompter));
+    const testing::SavedCrossword saved(test.Puzzle, LetterPairs());
+    ASSERT_TRUE(saved.Written());
 
-    const QByteArray bytes = TestFolder::Read(folder.Path("saved.vcw"));
+    const QByteArray bytes = saved.Bytes();
     EXPECT_TRUE(bytes.contains(test.CodePageLine));
     EXPECT_TRUE(bytes.contains(test.WordLine));
     EXPECT_FALSE(bytes.contains('?'));

@@ -1,6 +1,6 @@
 #include "CrosswordTestPuzzles.h"
 
-#include "FilesTestSupport.h"
+#include "PuzzleBuilder.h"
 
 namespace vantrel::testing {
 

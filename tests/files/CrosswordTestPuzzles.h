@@ -5,6 +5,14 @@
 
 namespace vantrel::testing {
 
+// A puzzle with the letter pairs it is made with, for a test that runs over several; Name tells
+// the cases apart.
+struct PuzzleCase {
+  const char* Name;
+  Crossword Puzzle;
+  LetterPairs Pairs;
+};
+
 // Titled "Pets", 8 x 6, character set 0; TOE has an empty clue and DOG is left out. The top
 // left of the grid:
 //   . . . . .

@@ -4,25 +4,9 @@
 
 #include <QFile>
 
-namespace vantrel::testing {
+#include "files/CrosswordFile.h"
 
-Crossword MakeFinishedPuzzle(int width, int height, const std::vector<TestWord>& words,
-                             const LetterPairs& pairs, bool rightToLeft) {
-  Crossword puzzle;
-  puzzle.GridWidth = width;
-  puzzle.GridHeight = height;
-  puzzle.PuzzleRightToLeft = rightToLeft;
-  for (const TestWord& word : words) puzzle.Words.AppendEntry({word.Word, word.Clue});
-  RebuildWorkWords(puzzle, pairs);
-  puzzle.Grid.MakeEmpty(width, height, puzzle.Words.WordCount());
-  for (int index = 1; index <= static_cast<int>(words.size()); ++index) {
-    const TestWord& word = words[index - 1];
-    if (word.X == 0) continue;
-    puzzle.Grid.PlaceWord(puzzle.WorkWord(index).Word, index, word.X, word.Y, word.Direction);
-  }
-  FinishCrossword(puzzle);
-  return puzzle;
-}
+namespace vantrel::testing {
 
 QStringList DescribePuzzle(const Crossword& puzzle, const LetterPairs& pairs) {
   const Layout& grid = puzzle.Grid;
@@ -106,5 +90,8 @@ QByteArray TestFolder::Read(const QString& path) {
 QByteArray FixtureBytes(const QString& name) {
   return TestFolder::Read(QStringLiteral(VANTREL_TEST_DATA_DIR "/files/") + name);
 }
+
+SavedCrossword::SavedCrossword(const Crossword& puzzle, const LetterPairs& pairs)
+    : written_(WriteCrosswordFile(Path(), puzzle, pairs, 1252, prompter_)) {}
 
 }  // namespace vantrel::testing

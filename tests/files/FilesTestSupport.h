@@ -5,7 +5,6 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <ostream>
-#include <vector>
 
 #include "ScriptedPrompter.h"
 #include "engine/Crossword.h"
@@ -17,20 +16,6 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 }
 
 namespace vantrel::testing {
-
-// A word of a hand-made puzzle at the cell the generator would have put it, before a
-// right-to-left puzzle is mirrored; X 0 leaves it unplaced.
-struct TestWord {
-  QString Word;
-  QString Clue;
-  int X = 0;
-  int Y = 0;
-  int Direction = Across;
-};
-
-// A finished puzzle laid out by hand, as the generator and FinishCrossword leave it.
-Crossword MakeFinishedPuzzle(int width, int height, const std::vector<TestWord>& words,
-                             const LetterPairs& pairs, bool rightToLeft = false);
 
 // Everything a reopened puzzle must reproduce, one fact per line, so that a failing comparison
 // shows what differs: the texts, the grid row by row, each clue number with its words and clues,
@@ -58,5 +43,23 @@ class TestFolder {
 
 // The bytes of a fixture in tests/data/files.
 QByteArray FixtureBytes(const QString& name);
+
+// A puzzle saved by WriteCrosswordFile as "saved.vcw" in a temporary folder, in code page 1252.
+class SavedCrossword {
+ public:
+  SavedCrossword(const Crossword& puzzle, const LetterPairs& pairs);
+
+  // Whether WriteCrosswordFile reported success.
+  bool Written() const { return written_; }
+  QString Path() const { return folder_.Path(QStringLiteral("saved.vcw")); }
+  QByteArray Bytes() const { return TestFolder::Read(Path()); }
+  // The messages the save showed, as Shown gives them.
+  QStringList Messages() const { return Shown(prompter_); }
+
+ private:
+  TestFolder folder_;
+  ScriptedPrompter prompter_;
+  bool written_;
+};
 
 }  // namespace vantrel::testing

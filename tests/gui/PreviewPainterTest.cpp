@@ -4,13 +4,14 @@
 #include <QPalette>
 
 #include "PreviewPuzzles.h"
+#include "PuzzleBuilder.h"
 #include "publish/preview/PreviewPainter.h"
 
 namespace vantrel {
 namespace {
 
 using testing::CornerPuzzle;
-using testing::FinishedPuzzle;
+using testing::MakeFinishedPuzzle;
 using testing::RingPuzzle;
 
 const QColor LineColour(0, 160, 0);
@@ -109,7 +110,8 @@ TEST(PaintPreviewTest, ShowsOnlyTheUsedAreaFromItsCorner) {
 }
 
 TEST(PaintPreviewTest, BlankLetterCellStaysWhite) {
-  const QImage image = Render(FinishedPuzzle(9, 1, {{QStringLiteral("ICE CREAM"), 1, 1, Across}}));
+  const QImage image =
+      Render(MakeFinishedPuzzle(9, 1, {{QStringLiteral("ICE CREAM"), 1, 1, Across}}));
   EXPECT_TRUE(AllPixels(image, CellInterior(4, 1), Qt::white));
   EXPECT_FALSE(InkBox(image, CellInterior(5, 1)).isEmpty());
 }
@@ -137,7 +139,7 @@ int InkWidth(const QString& text, const QFont& font) {
 TEST(PaintPreviewTest, LetterPairCellShowsBothLettersSmaller) {
   LetterPairs pairs;
   pairs.ParseCombineSetting(QStringLiteral("IJ"));
-  const Crossword puzzle = FinishedPuzzle(
+  const Crossword puzzle = MakeFinishedPuzzle(
       4, 3, {{QStringLiteral("IJZER"), 1, 1, Across}, {QStringLiteral("ZEE"), 2, 1, Down}}, pairs);
   ASSERT_EQ(puzzle.TrimWidth, 4);
   const QImage image = Render(puzzle, pairs);
@@ -153,9 +155,9 @@ TEST(PaintPreviewTest, LetterPairCellShowsBothLettersSmaller) {
 }
 
 TEST(PaintPreviewTest, RightToLeftPuzzleIsDrawnAsStored) {
-  const std::vector<testing::WordPlacement> words = {{QStringLiteral("HELLO"), 1, 1, Across},
-                                                     {QStringLiteral("HAPPY"), 1, 1, Down}};
-  Crossword puzzle = FinishedPuzzle(5, 5, words, {}, true);
+  const std::vector<testing::TestWord> words = {{QStringLiteral("HELLO"), 1, 1, Across},
+                                                {QStringLiteral("HAPPY"), 1, 1, Down}};
+  Crossword puzzle = MakeFinishedPuzzle(5, 5, words, {}, true);
   const QImage stored = Render(puzzle);
   puzzle.PuzzleRightToLeft = false;
   EXPECT_EQ(Render(puzzle), stored);

@@ -68,6 +68,23 @@ class QtFileDialogsTest : public ::testing::Test {
   QTemporaryDir folder_;
 };
 
+TEST_F(QtFileDialogsTest, DialogsBelongToTheOwnerOnceOneIsSetAndUntilItIsGone) {
+  using Owners = std::pair<QWidget*, QWidget*>;
+  QtFileDialogs dialogs(nullptr);
+  const auto owners = [&dialogs] {
+    return Owners{
+        dialogs.MakeOpenDialog(WordListFilter, QStringLiteral("Open"))->parentWidget(),
+        dialogs.MakeSaveDialog(WordListFilter, QStringLiteral("Save"), QStringLiteral("vwl"))
+            ->parentWidget()};
+  };
+  EXPECT_EQ(owners(), Owners(nullptr, nullptr));
+  auto owner = std::make_unique<QWidget>();
+  dialogs.SetOwner(owner.get());
+  EXPECT_EQ(owners(), Owners(owner.get(), owner.get()));
+  owner.reset();
+  EXPECT_EQ(owners(), Owners(nullptr, nullptr));
+}
+
 TEST_F(QtFileDialogsTest, OpenDialogAcceptsOnlyExistingFiles) {
   const std::unique_ptr<QFileDialog> dialog =
       dialogs_.MakeOpenDialog(QStringLiteral("Crossword puzzles (*.vcw)|*.vcw|All files (*.*)|*.*"),

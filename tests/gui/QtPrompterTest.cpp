@@ -68,6 +68,22 @@ TEST(QtPrompterTest, BoxIsCaptionedWithTheCurrentTitleAndShowsTextAsWritten) {
   EXPECT_EQ(box->textFormat(), Qt::PlainText);
 }
 
+TEST(QtPrompterTest, BoxesBelongToTheOwnerOnceOneIsSetAndUntilItIsGone) {
+  QtPrompter prompter(nullptr, ProductName);
+  const auto ownerOfABox = [&prompter] {
+    return prompter
+        .MakeBox(QStringLiteral("Message"), PromptIcon::Information, PromptButtons::Ok,
+                 PromptAnswer::Ok)
+        ->parentWidget();
+  };
+  EXPECT_EQ(ownerOfABox(), nullptr);
+  auto owner = std::make_unique<QWidget>();
+  prompter.SetOwner(owner.get());
+  EXPECT_EQ(ownerOfABox(), owner.get());
+  owner.reset();
+  EXPECT_EQ(ownerOfABox(), nullptr);
+}
+
 TEST(QtPrompterTest, DefaultNotOfferedByTheButtonsIsIgnored) {
   QtPrompter prompter(nullptr, ProductName);
   const std::unique_ptr<QMessageBox> box = prompter.MakeBox(

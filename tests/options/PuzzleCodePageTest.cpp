@@ -5,6 +5,7 @@
 
 #include "ForcedCodePage.h"
 #include "OptionsHarness.h"
+#include "PuzzleBuilder.h"
 #include "files/CrosswordFile.h"
 #include "files/WordListFile.h"
 #include "platform/AnsiCodePage.h"

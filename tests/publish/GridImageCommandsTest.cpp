@@ -2,20 +2,16 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <functional>
 
+#include "CommandFixture.h"
 #include "GridImagePuzzles.h"
-#include "ScriptedDesktop.h"
-#include "ScriptedPrompter.h"
 #include "TestPuzzles.h"
 #include "publish/formats/EpsGrid.h"
 #include "publish/formats/LanguageWarning.h"
 #include "publish/formats/Template.h"
 #include "publish/formats/TextMeasurer.h"
 #include "publish/formats/WmfGrid.h"
-#include "shell/DebugLog.h"
-#include "shell/Settings.h"
 #include "shell/commands/EpsGridCommands.h"
 #include "shell/commands/WmfGridCommands.h"
 
@@ -32,9 +28,9 @@ const QString kEpsLogLine = QStringLiteral("Created an EPS file.");
 const QString kWmfLogLine = QStringLiteral("Created a metafile.");
 constexpr int kCyrillic = 204;
 
-class GridImageCommands : public ::testing::Test {
+class GridImageCommands : public testing::CommandFixture {
  protected:
-  void SetUp() override { Log.LogEnabled = true; }
+  GridImageCommands() : CommandFixture(testing::FramePuzzle()) {}
 
   void ExportEps() {
     CommandContext context = Context();
@@ -55,54 +51,7 @@ class GridImageCommands : public ::testing::Test {
     return BuildWmfGrid(Puzzle, Options, answerKey, kCyrillic, 1252, Measurer);
   }
 
-  QString PathOf(const QString& name) const { return Folder.filePath(name); }
-
-  static QByteArray Read(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-  }
-
-  QStringList WrittenFiles() const {
-    QStringList entries = QDir(Folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot);
-    entries.removeAll(QStringLiteral("log.html"));
-    return entries;
-  }
-
-  // The plain lines of the log, without their indent.
-  QStringList LogLines() const {
-    const QString indent = QStringLiteral("<br><img src=_blank width=40 height=1>");
-    QStringList lines;
-    for (const QString& line :
-         QString::fromLatin1(Read(Log.Path())).split(QStringLiteral("\r\n"))) {
-      if (line.startsWith(indent)) lines << line.mid(indent.size());
-    }
-    return lines;
-  }
-
-  void ExpectOnlyWarnings(const QString& text, int times) const {
-    ASSERT_EQ(Prompts.Calls.size(), static_cast<size_t>(times));
-    for (const auto& call : Prompts.Calls) {
-      EXPECT_EQ(call.Text, text);
-      EXPECT_EQ(call.Icon, PromptIcon::Warning);
-      EXPECT_EQ(call.Buttons, PromptButtons::Ok);
-    }
-  }
-
-  QTemporaryDir Folder;
-  Crossword Puzzle = testing::FramePuzzle();
-  Settings Options;
   EstimatedTextMeasurer Measurer;
-  testing::ScriptedPrompter Prompts;
-  testing::ScriptedFileDialogs Dialogs;
-  testing::RecordingShellOpen Shell;
-  testing::FakeClipboard Clipboard;
-  DebugLog Log{Folder.filePath(QStringLiteral("log.html"))};
-  QTemporaryDir TemplateFolder;
-
- private:
-  CommandContext Context() {
-    return {Puzzle, Options, Prompts, Dialogs, Shell, Clipboard, Log, 1252, TemplateFolder.path()};
-  }
 };
 
 TEST_F(GridImageCommands, EpsWritesTheGridAndTheKeyBesideIt) {
@@ -189,10 +138,7 @@ TEST_F(GridImageCommands, EachPictureThatCannotBeSavedIsReported) {
 }
 
 TEST_F(GridImageCommands, EpsTakesTheTemplateFromTheTemplateFolder) {
-  QFile replacement(TemplateFolder.filePath(QStringLiteral("EpsTemplate.ps")));
-  ASSERT_TRUE(replacement.open(QIODevice::WriteOnly));
-  replacement.write("%!PS CrosswordName PageWidth x PageHeight\r\n");
-  replacement.close();
+  AddTemplate(QStringLiteral("EpsTemplate.ps"), "%!PS CrosswordName PageWidth x PageHeight\r\n");
   Dialogs.Answers = {PathOf(QStringLiteral("grid.eps"))};
   ExportEps();
   EXPECT_TRUE(Read(PathOf(QStringLiteral("grid.eps")))
@@ -202,9 +148,7 @@ TEST_F(GridImageCommands, EpsTakesTheTemplateFromTheTemplateFolder) {
 
 // The template is read after the log line; when it cannot be read nothing is written.
 TEST_F(GridImageCommands, EpsReportsAnUnreadableTemplate) {
-  // Reading /proc/self/mem from its start fails even for a privileged user.
-  ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"),
-                          TemplateFolder.filePath(QStringLiteral("EpsTemplate.eps"))));
+  AddUnreadableTemplate(QStringLiteral("EpsTemplate.eps"));
   Dialogs.Answers = {PathOf(QStringLiteral("grid.eps"))};
   ExportEps();
   ExpectOnlyWarnings(kEpsFailed, 2);

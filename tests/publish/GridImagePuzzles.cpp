@@ -2,31 +2,16 @@
 
 #include <vector>
 
+#include "PuzzleBuilder.h"
+
 namespace vantrel::testing {
 namespace {
 
-struct Word {
-  QString Text;
-  int X;
-  int Y;
-  int Direction;
-};
-
 // The picture tests need no clues, and no letter pairs (pictures of pairs use the small pair
 // puzzle of TestPuzzles.h).
-Crossword FinishedSquare(int size, const std::vector<Word>& words) {
-  Crossword puzzle;
+Crossword FinishedSquare(int size, const std::vector<TestWord>& words) {
+  Crossword puzzle = MakeFinishedPuzzle(size, size, words);
   puzzle.CrosswordTitle = QStringLiteral("Grid picture");
-  puzzle.GridWidth = size;
-  puzzle.GridHeight = size;
-  for (const Word& word : words) puzzle.Words.AppendEntry({word.Text, QString()});
-  RebuildWorkWords(puzzle, LetterPairs());
-  puzzle.Grid.MakeEmpty(size, size, puzzle.Words.WordCount());
-  for (int index = 1; index <= static_cast<int>(words.size()); ++index) {
-    const Word& word = words[index - 1];
-    puzzle.Grid.PlaceWord(word.Text, index, word.X, word.Y, word.Direction);
-  }
-  FinishCrossword(puzzle);
   return puzzle;
 }
 

@@ -1,20 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <functional>
 
-#include "ScriptedDesktop.h"
-#include "ScriptedPrompter.h"
+#include "CommandFixture.h"
 #include "TestPuzzles.h"
 #include "publish/formats/AcrossLiteText.h"
 #include "publish/formats/LanguageWarning.h"
 #include "publish/formats/PrintablePage.h"
 #include "publish/formats/RtfClues.h"
 #include "publish/formats/Template.h"
-#include "shell/DebugLog.h"
-#include "shell/Settings.h"
 #include "shell/commands/AcrossLiteCommands.h"
 #include "shell/commands/AnswerCommands.h"
 #include "shell/commands/PrintablePageCommands.h"
@@ -35,55 +30,9 @@ const QString kAcrossLiteFailed = QStringLiteral(
 const QString kPageLogLine = QStringLiteral("Created a non-interactive web page.");
 const QString kRtfLogLine = QStringLiteral("Created a rich text file containing all of the clues.");
 
-class PublishCommands : public ::testing::Test {
+class PublishCommands : public testing::CommandFixture {
  protected:
-  CommandContext Context() {
-    return {Puzzle,  Options, Prompts,
-            Dialogs, Shell,   Clipboard,
-            Log,     1252,    Folder.filePath(QStringLiteral("Template"))};
-  }
-
-  QString PathOf(const QString& name) const { return Folder.filePath(name); }
-
-  static QByteArray Read(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-  }
-
-  // The plain lines of the log, without their indent.
-  QStringList LogLines() const {
-    const QString indent = QStringLiteral("<br><img src=_blank width=40 height=1>");
-    QStringList lines;
-    for (const QString& line :
-         QString::fromLatin1(Read(Log.Path())).split(QStringLiteral("\r\n"))) {
-      if (line.startsWith(indent)) lines << line.mid(indent.size());
-    }
-    return lines;
-  }
-
-  // Everything in the test folder but the log and the template folder.
-  QStringList WrittenFiles() const {
-    QStringList entries =
-        QDir(Folder.path())
-            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
-    entries.removeAll(QStringLiteral("log.html"));
-    entries.removeAll(QStringLiteral("Template"));
-    return entries;
-  }
-
-  void AddTemplate(const QString& fileName, const QByteArray& bytes) {
-    QDir(Folder.path()).mkpath(QStringLiteral("Template"));
-    QFile file(PathOf(QStringLiteral("Template/") + fileName));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-  }
-
-  // Reading /proc/self/mem from its start fails even for a privileged user.
-  void AddUnreadableTemplate(const QString& fileName) {
-    QDir(Folder.path()).mkpath(QStringLiteral("Template"));
-    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"),
-                            PathOf(QStringLiteral("Template/") + fileName)));
-  }
+  PublishCommands() : CommandFixture(testing::SmallPuzzle()) {}
 
   QByteArray BuiltInPage(bool answerKey) const {
     return BuildPrintablePage(Puzzle, Options, *LoadTemplate("HtmlTemplate", {}, 1252), answerKey,
@@ -93,26 +42,6 @@ class PublishCommands : public ::testing::Test {
   QByteArray BuiltInRtf(bool answerKey) const {
     return BuildRtfClues(Puzzle, Options, *LoadTemplate("RtfTemplate", {}, 1252), answerKey, 1252);
   }
-
-  void ExpectOnlyMessages(const QString& text, int times) const {
-    ASSERT_EQ(Prompts.Calls.size(), static_cast<size_t>(times));
-    for (const auto& call : Prompts.Calls) {
-      EXPECT_EQ(call.Text, text);
-      EXPECT_EQ(call.Icon, PromptIcon::Warning);
-      EXPECT_EQ(call.Buttons, PromptButtons::Ok);
-    }
-  }
-
-  QTemporaryDir Folder;
-  Crossword Puzzle = testing::SmallPuzzle();
-  Settings Options;
-  testing::ScriptedPrompter Prompts;
-  testing::ScriptedFileDialogs Dialogs;
-  testing::RecordingShellOpen Shell;
-  testing::FakeClipboard Clipboard;
-  DebugLog Log{Folder.filePath(QStringLiteral("log.html"))};
-
-  void SetUp() override { Log.LogEnabled = true; }
 };
 
 TEST_F(PublishCommands, SavePrintablePagesAndOpenThemOnceWritten) {
@@ -167,7 +96,7 @@ TEST_F(PublishCommands, ReportAPageThatCannotBeSavedAndLeaveNothingBehind) {
     Dialogs.Answers = {path};
     CommandContext context = Context();
     SavePrintablePage(context, false);
-    ExpectOnlyMessages(kWebPageFailed, 1);
+    ExpectOnlyWarnings(kWebPageFailed, 1);
     // The page is opened even so, as after any save.
     EXPECT_EQ(Shell.Opened.back(), path);
   }
@@ -193,12 +122,12 @@ TEST_F(PublishCommands, ReportAnUnreadableTemplateAfterLoggingAndWriteNothing) {
   Dialogs.Answers = {PathOf(QStringLiteral("page.html"))};
   CommandContext context = Context();
   SavePrintablePage(context, false);
-  ExpectOnlyMessages(kWebPageFailed, 1);
+  ExpectOnlyWarnings(kWebPageFailed, 1);
 
   Prompts.Calls.clear();
   Dialogs.Answers = {PathOf(QStringLiteral("clues.rtf"))};
   ExportRtfClues(context);
-  ExpectOnlyMessages(kCluesFailed, 2);
+  ExpectOnlyWarnings(kCluesFailed, 2);
 
   EXPECT_TRUE(WrittenFiles().isEmpty()) << WrittenFiles().join(' ').toStdString();
   EXPECT_EQ(LogLines(), QStringList({kPageLogLine, kRtfLogLine, kRtfLogLine}));
@@ -228,7 +157,7 @@ TEST_F(PublishCommands, ExportRtfCluesReportsEachFileThatCannotBeSaved) {
   Dialogs.Answers = {PathOf(QStringLiteral("missing folder/clues"))};
   CommandContext context = Context();
   ExportRtfClues(context);
-  ExpectOnlyMessages(kCluesFailed, 2);
+  ExpectOnlyWarnings(kCluesFailed, 2);
   EXPECT_TRUE(WrittenFiles().isEmpty());
 }
 
@@ -249,7 +178,7 @@ TEST_F(PublishCommands, AcrossLiteRefusesSpecialLanguageOptions) {
     Options.Pairs = c.Pairs;
     CommandContext context = Context();
     EXPECT_EQ(SaveAcrossLiteText(context), AcrossLiteOutcome::Refused);
-    ExpectOnlyMessages(LanguageOptionsWarningText(), 1);
+    ExpectOnlyWarnings(LanguageOptionsWarningText(), 1);
   }
   EXPECT_TRUE(Dialogs.Calls.empty());
   EXPECT_TRUE(WrittenFiles().isEmpty());
@@ -319,7 +248,7 @@ TEST_F(PublishCommands, AcrossLiteReportsAFileThatCannotBeSaved) {
     Dialogs.Answers = {path};
     CommandContext context = Context();
     EXPECT_EQ(SaveAcrossLiteText(context), AcrossLiteOutcome::Failed);
-    ExpectOnlyMessages(kAcrossLiteFailed, 1);
+    ExpectOnlyWarnings(kAcrossLiteFailed, 1);
   }
   EXPECT_EQ(WrittenFiles(), QStringList({QStringLiteral("taken.txt")}));
   EXPECT_TRUE(QDir(PathOf(QStringLiteral("taken.txt"))).isEmpty());

@@ -1,41 +1,23 @@
 #include "TestPuzzles.h"
 
+#include <vector>
+
+#include "PuzzleBuilder.h"
+
 namespace vantrel::testing {
 namespace {
 
-struct Placement {
-  QString Word;
-  QString Clue;
-  int X;
-  int Y;
-  int Direction;
-};
-
-// Words are placed as listed, each with the index of its position in the list.
-Crossword LayOut(int width, int height, const std::vector<Placement>& placements,
+// A puzzle laid out by hand, with the title, author and copyright the tests expect.
+Crossword LayOut(int width, int height, const std::vector<TestWord>& words,
                  bool rightToLeft = false, const LetterPairs& pairs = {}) {
-  Crossword puzzle;
+  Crossword puzzle = MakeFinishedPuzzle(width, height, words, pairs, rightToLeft);
   puzzle.CrosswordTitle = QStringLiteral("Test puzzle");
   puzzle.AuthorName = QStringLiteral("Ann Author");
   puzzle.CopyrightText = QStringLiteral("Copyright 2024 Ann Author");
-  puzzle.PuzzleRightToLeft = rightToLeft;
-  puzzle.GridWidth = width;
-  puzzle.GridHeight = height;
-  for (const Placement& placement : placements) {
-    puzzle.Words.AppendEntry({placement.Word, placement.Clue});
-  }
-  RebuildWorkWords(puzzle, pairs);
-  puzzle.Grid.MakeEmpty(width, height, puzzle.Words.WordCount());
-  for (int index = 1; index <= static_cast<int>(placements.size()); ++index) {
-    const Placement& placement = placements[index - 1];
-    puzzle.Grid.PlaceWord(puzzle.WorkWord(index).Word, index, placement.X, placement.Y,
-                          placement.Direction);
-  }
-  FinishCrossword(puzzle);
   return puzzle;
 }
 
-std::vector<Placement> SmallPlacements() {
+std::vector<TestWord> SmallPlacements() {
   return {{QStringLiteral("CATS"), QStringLiteral("Pets that purr"), 2, 2, Across},
           {QStringLiteral("COW"), QStringLiteral("Milk giver"), 2, 2, Down},
           {QStringLiteral("TEN"), QStringLiteral("Two fives"), 4, 2, Down},

@@ -2,18 +2,14 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <optional>
 
-#include "ScriptedDesktop.h"
-#include "ScriptedPrompter.h"
+#include "CommandFixture.h"
 #include "WebPuzzles.h"
 #include "platform/VantrelRegistry.h"
 #include "publish/formats/InteractivePage.h"
 #include "publish/formats/LanguageWarning.h"
 #include "publish/formats/Template.h"
-#include "shell/DebugLog.h"
-#include "shell/Settings.h"
 #include "shell/SettingsKeys.h"
 #include "shell/commands/InteractivePageCommands.h"
 #include "tests/platform/TemporaryRegistry.h"
@@ -26,21 +22,11 @@ const QString kSaveFailed = QStringLiteral(
     "may not be allowed to save things here.");
 const QByteArray kLogLine = "Created an interactive dHTML web page.";
 
-class InteractivePageCommands : public ::testing::Test {
+class InteractivePageCommands : public testing::CommandFixture {
  protected:
-  void SetUp() override { Log.LogEnabled = true; }
+  InteractivePageCommands() : CommandFixture(testing::FruitPuzzle()) {}
 
-  CommandContext Context() {
-    return {Puzzle, Options, Prompts, Dialogs, Shell, Clipboard, Log, 1252, TemplateFolder()};
-  }
-
-  QString TemplateFolder() const { return Folder.filePath(QStringLiteral("Template")); }
-  QString PagePath() const { return Folder.filePath(QStringLiteral("puzzle.html")); }
-
-  static QByteArray Read(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-  }
+  QString PagePath() const { return PathOf(QStringLiteral("puzzle.html")); }
 
   qsizetype LogLineCount() const { return Read(Log.Path()).count(kLogLine); }
 
@@ -56,14 +42,6 @@ class InteractivePageCommands : public ::testing::Test {
   }
 
   testing::TemporaryRegistry Store;
-  QTemporaryDir Folder;
-  Crossword Puzzle = testing::FruitPuzzle();
-  Settings Options;
-  testing::ScriptedPrompter Prompts;
-  testing::ScriptedFileDialogs Dialogs;
-  testing::RecordingShellOpen Shell;
-  testing::FakeClipboard Clipboard;
-  DebugLog Log{Folder.filePath(QStringLiteral("log.html"))};
 };
 
 TEST_F(InteractivePageCommands, RefusesRightToLeftAndLetterPairPuzzles) {
@@ -127,11 +105,7 @@ TEST_F(InteractivePageCommands, SavesLogsAndOpensThePageWithAnswersUnlessCheatin
 }
 
 TEST_F(InteractivePageCommands, UsesAReplacementTemplateAndTheCheckOnceSetting) {
-  QDir(Folder.path()).mkpath(QStringLiteral("Template"));
-  QFile replacement(TemplateFolder() + QStringLiteral("/HtmlTemplateDhtml.htm"));
-  ASSERT_TRUE(replacement.open(QIODevice::WriteOnly));
-  replacement.write("(CrosswordName): (OnlyCheckOnce)");
-  replacement.close();
+  AddTemplate(QStringLiteral("HtmlTemplateDhtml.htm"), "(CrosswordName): (OnlyCheckOnce)");
   Options.OnlyCheckOnce = true;
   CommandContext context = Context();
   WriteInteractivePage(context, PagePath(), true);
@@ -152,9 +126,7 @@ TEST_F(InteractivePageCommands, ReportsAFailedSaveAndStillOpensThePath) {
 }
 
 TEST_F(InteractivePageCommands, KeepsAnEarlierFileWhenTheTemplateCannotBeRead) {
-  QDir(Folder.path()).mkpath(QStringLiteral("Template"));
-  ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"),
-                          TemplateFolder() + QStringLiteral("/HtmlTemplateDhtml")));
+  AddUnreadableTemplate(QStringLiteral("HtmlTemplateDhtml"));
   QFile earlier(PagePath());
   ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
   earlier.write("earlier page");

@@ -3,20 +3,10 @@
 namespace vantrel::testing {
 
 Crossword LaidOutPuzzle(const QString& title, int gridWidth, int gridHeight,
-                        const std::vector<WordPlacement>& words) {
-  Crossword puzzle;
+                        const std::vector<TestWord>& words) {
+  Crossword puzzle = MakeFinishedPuzzle(gridWidth, gridHeight, words);
   puzzle.CrosswordTitle = title;
   puzzle.AuthorName = QStringLiteral("Ann Author");
-  puzzle.GridWidth = gridWidth;
-  puzzle.GridHeight = gridHeight;
-  for (const WordPlacement& word : words) puzzle.Words.AppendEntry({word.Word, word.Clue});
-  RebuildWorkWords(puzzle, LetterPairs());
-  puzzle.Grid.MakeEmpty(gridWidth, gridHeight, puzzle.Words.WordCount());
-  for (int index = 1; index <= puzzle.Words.WordCount(); ++index) {
-    const WordPlacement& word = words[index - 1];
-    puzzle.Grid.PlaceWord(puzzle.WorkWord(index).Word, index, word.X, word.Y, word.Direction);
-  }
-  FinishCrossword(puzzle);
   return puzzle;
 }
 

@@ -3,22 +3,14 @@
 #include <QString>
 #include <vector>
 
+#include "PuzzleBuilder.h"
 #include "engine/Crossword.h"
 
 namespace vantrel::testing {
 
-// A word of a hand-made layout: its clue and the cell of its first letter in the full grid.
-struct WordPlacement {
-  QString Word;
-  QString Clue;
-  int X;
-  int Y;
-  int Direction;
-};
-
-// Places the words in the order given (word i gets index i) and finishes the puzzle.
+// A finished puzzle laid out by hand, with its title and the author "Ann Author".
 Crossword LaidOutPuzzle(const QString& title, int gridWidth, int gridHeight,
-                        const std::vector<WordPlacement>& words);
+                        const std::vector<TestWord>& words);
 
 // 8 x 7 grid, used area columns 2-7 and rows 2-6:
 //   PLUM..     across: 1 PLUM, 3 MELON

@@ -26,10 +26,13 @@ QPoint NavButtonCentre(NavBar::Button button) {
 
 }  // namespace
 
-WizardHarness::WizardHarness(const Settings& settings) : Options(settings) {
-  form_ = std::make_unique<MainForm>(MainFormServices{
-      Options, Prompter, Dialogs, Shell, ClipboardText, Generation, Random,
-      folder_.filePath(QStringLiteral("log.html")), folder_.filePath(QStringLiteral("Template"))});
+WizardHarness::WizardHarness(const Settings& settings, const Branding& branding)
+    : Options(settings), Brand(branding) {
+  form_ = std::make_unique<MainForm>(
+      MainFormServices{Options, Brand, Prompter, Dialogs, ModalDialogs, Help, Shell, ClipboardText,
+                       Generation, Random, folder_.filePath(QStringLiteral("log.html")),
+                       folder_.filePath(QStringLiteral("Template"))});
+  Help.SetOwner(form_.get());
 }
 
 WizardHarness::~WizardHarness() = default;

@@ -6,12 +6,15 @@
 #include <memory>
 
 #include "ScriptedDesktop.h"
+#include "ScriptedDialogRunner.h"
 #include "ScriptedPrompter.h"
 #include "controls/NavBar.h"
 #include "engine/GenerationDriver.h"
 #include "engine/Random.h"
 #include "shell/Settings.h"
+#include "shell/branding/LoadBranding.h"
 #include "shell/gui/MainForm.h"
+#include "shell/help/HelpWindows.h"
 
 class QWidget;
 
@@ -38,11 +41,13 @@ class CountingGenerationSettings : public GenerationSettingsSource {
   std::function<void(int attempt)> BeforeAttempt;
 };
 
-// A main window on the offscreen screen with scripted messages and dialogs, a fixed random
-// seed, its own folder for files and the log, and helpers that drive it as a user would.
+// A main window on the offscreen screen with scripted messages and dialogs, the real help
+// windows, a fixed random seed, its own folder for files and the log, and helpers that drive it
+// as a user would.
 class WizardHarness {
  public:
-  explicit WizardHarness(const Settings& settings = Settings{});
+  explicit WizardHarness(const Settings& settings = Settings{},
+                         const Branding& branding = Branding{});
   ~WizardHarness();
 
   // Loads the window with the program's argument text and shows it.
@@ -78,11 +83,14 @@ class WizardHarness {
 
   ScriptedPrompter Prompter;
   ScriptedFileDialogs Dialogs;
+  ScriptedDialogRunner ModalDialogs;
+  HelpWindows Help{Prompter};
   RecordingShellOpen Shell;
   FakeClipboard ClipboardText;
   CountingGenerationSettings Generation;
   RandomGenerator Random{20240607};
   Settings Options;
+  Branding Brand;
 
  private:
   QTemporaryDir folder_;

@@ -4,8 +4,9 @@
 
 namespace vantrel {
 
-// Removes leading and trailing spaces only: tabs and line breaks at either end are content
-// (a pasted answer's soft line break must survive until it is recognised).
+// Removes leading and trailing spaces, and nothing else: tabs and line breaks at either end are
+// part of what the user typed or pasted (a pasted answer's soft line break must survive until it
+// is recognised).
 inline QString TrimSpaces(const QString& text) {
   qsizetype first = 0;
   qsizetype last = text.size();

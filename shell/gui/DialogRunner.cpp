@@ -1,0 +1,9 @@
+#include "shell/gui/DialogRunner.h"
+
+#include <QDialog>
+
+namespace vantrel {
+
+int ExecDialogRunner::RunModal(QDialog& dialog) { return dialog.exec(); }
+
+}  // namespace vantrel

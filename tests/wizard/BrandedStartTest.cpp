@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "WizardHarness.h"
+#include "platform/gui/QtPrompter.h"
+#include "shell/about/AboutForm.h"
+#include "shell/gui/StartUp.h"
+#include "shell/gui/pages/WelcomePage.h"
+#include "tests/platform/TemporaryRegistry.h"
+
+namespace vantrel::testing {
+namespace {
+
+const QString kProductName = QStringLiteral("VantrelCrossword");
+const QString kTitle = QStringLiteral("Caf\u00e9 Puzzles");
+const QString kWelcome1 = QStringLiteral("Puzzles for our guests, made at the counter.");
+const QColor kBannerColour(200, 30, 60);
+
+// Runs the distributors' tool; true when it wrote the file.
+bool RunBrandTool(const QStringList& arguments) {
+  QProcess tool;
+  tool.start(QStringLiteral(VANTREL_BRAND_TOOL), arguments);
+  return tool.waitForFinished(30000) && tool.exitStatus() == QProcess::NormalExit &&
+         tool.exitCode() == 0;
+}
+
+// What an installer leaves behind: the machine-wide setting naming the branding file.
+void NameBrandingFile(const TemporaryRegistry& store, const QString& name) {
+  TemporaryRegistry::Overwrite(
+      store.SystemFile(),
+      "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Morvane\\VantrelCrossword]"
+      "\r\n\"Customization\"=\"" +
+          name.toUtf8() + "\"\r\n");
+}
+
+enum class BrandingFile { None, Made, EditedAfterwards };
+
+struct BrandedCase {
+  const char* What;
+  BrandingFile File;
+  bool Branded;
+
+  friend void PrintTo(const BrandedCase& c, std::ostream* out) { *out << c.What; }
+};
+
+class BrandedStartTest : public ::testing::TestWithParam<BrandedCase> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(programFolder_.isValid());
+    ASSERT_TRUE(QDir(programFolder_.path()).mkdir(QStringLiteral("pictures")));
+    QImage banner(40, 20, QImage::Format_RGB32);
+    banner.fill(kBannerColour);
+    ASSERT_TRUE(banner.save(programFolder_.filePath(QStringLiteral("pictures/top.png"))));
+  }
+
+  // A branding file in the program folder, named by its bare name as installers do.
+  void Brand(BrandingFile kind) {
+    if (kind == BrandingFile::None) return;
+    const QString path = programFolder_.filePath(QStringLiteral("brand.txt"));
+    ASSERT_TRUE(
+        RunBrandTool({QStringLiteral("--title"), kTitle, QStringLiteral("--welcome1"), kWelcome1,
+                      QStringLiteral("--banner"), QStringLiteral("pictures\\top.png"), path}));
+    if (kind == BrandingFile::EditedAfterwards) {
+      QByteArray text = TemporaryRegistry::Contents(path);
+      ASSERT_TRUE(text.contains("guests"));
+      TemporaryRegistry::Overwrite(path, text.replace("guests", "diners"));
+    }
+    NameBrandingFile(store_, QStringLiteral("brand.txt"));
+  }
+
+  TemporaryRegistry store_;
+  QTemporaryDir programFolder_;
+};
+
+TEST_P(BrandedStartTest, AnAcceptedFileRetitlesTheProgramAndReplacesTheWelcome) {
+  const BrandedCase& c = GetParam();
+  Brand(c.File);
+  Settings settings;
+  const Branding branding = LoadSettingsAndBranding(settings, programFolder_.path());
+  EXPECT_EQ(branding.BrandingActive, c.Branded);
+
+  const QString title = c.Branded ? kTitle : kProductName;
+  const QtPrompter prompter(nullptr, ApplicationTitle(branding));
+  EXPECT_EQ(prompter
+                .MakeBox(QStringLiteral("Message"), PromptIcon::Information, PromptButtons::Ok,
+                         PromptAnswer::Ok)
+                ->windowTitle(),
+            title);
+
+  const QString designWelcome2 = WelcomePage(nullptr).WelcomeLabel2->text();
+  WizardHarness wizard(settings, branding);
+  wizard.Start();
+  MainForm& form = wizard.Form();
+  EXPECT_EQ(form.windowTitle(), title);
+  if (c.Branded) {
+    EXPECT_EQ(form.Welcome->WelcomeLabel1->text(), kWelcome1);
+    // Both texts are replaced together, the one the file leaves out by nothing.
+    EXPECT_EQ(form.Welcome->WelcomeLabel2->text(), QString());
+  } else {
+    EXPECT_TRUE(form.Welcome->WelcomeLabel1->text().startsWith(
+        QStringLiteral("VantrelCrossword lets you easily create crosswords")));
+    EXPECT_EQ(form.Welcome->WelcomeLabel2->text(), designWelcome2);
+  }
+  const QColor corner = form.grab().toImage().pixelColor(2, 2);
+  EXPECT_EQ(corner == kBannerColour, c.Branded);
+
+  wizard.ModalDialogs.Actions.push_back([](QDialog& about) { about.close(); });
+  wizard.ClickNav(NavBar::About);
+  ASSERT_EQ(wizard.ModalDialogs.Calls.size(), 1u);
+  EXPECT_EQ(wizard.ModalDialogs.Calls[0].Title, QStringLiteral("About ") + title);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BrandedStartTest,
+    ::testing::Values(BrandedCase{"NoFileNamed", BrandingFile::None, false},
+                      BrandedCase{"MadeWithTheTool", BrandingFile::Made, true},
+                      BrandedCase{"EditedAfterTheCheck", BrandingFile::EditedAfterwards, false}),
+    [](const ::testing::TestParamInfo<BrandedCase>& info) { return info.param.What; });
+
+struct WelcomeCase {
+  const char* What;
+  PromptAnswer Answer;
+  const char* Page;
+
+  friend void PrintTo(const WelcomeCase& c, std::ostream* out) { *out << c.What; }
+};
+
+class NewUserTest : public ::testing::TestWithParam<WelcomeCase> {
+ protected:
+  TemporaryRegistry store_;
+};
+
+TEST_P(NewUserTest, TheTutorialOpensOnRequestOnTheFirstStartOnly) {
+  ScriptedPrompter prompter;
+  HelpWindows help(prompter);
+  Settings settings;
+  prompter.Answers = {GetParam().Answer};
+  GreetNewUser(settings, prompter, help);
+  ASSERT_EQ(prompter.Calls.size(), 1u);
+  EXPECT_TRUE(prompter.Calls[0].Text.startsWith(QStringLiteral("Welcome to VantrelCrossword!")));
+  const HelpWindow* window = help.Window(HelpWindowKind::Main);
+  EXPECT_EQ(window != nullptr ? window->CurrentPage() : QString(),
+            QString::fromLatin1(GetParam().Page));
+  EXPECT_EQ(help.Window(HelpWindowKind::Mini), nullptr);
+  EXPECT_EQ(settings.CodePageSetting, -1);
+
+  Settings secondStart;
+  secondStart.CodePageSetting = 204;
+  GreetNewUser(secondStart, prompter, help);
+  EXPECT_EQ(prompter.Calls.size(), 1u);
+  EXPECT_EQ(secondStart.CodePageSetting, 204);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, NewUserTest,
+                         ::testing::Values(WelcomeCase{"Yes", PromptAnswer::Yes, "tutorial.html"},
+                                           WelcomeCase{"No", PromptAnswer::No, ""}),
+                         [](const ::testing::TestParamInfo<WelcomeCase>& info) {
+                           return info.param.What;
+                         });
+
+}  // namespace
+}  // namespace vantrel::testing
