@@ -130,7 +130,7 @@ bool LayOut(const CliOptions& options, Crossword& puzzle, const Settings& settin
 
 void PrintPuzzle(const Crossword& puzzle, const Settings& settings, QTextStream& out) {
   if (!puzzle.CrosswordTitle.isEmpty()) out << puzzle.CrosswordTitle << "\n\n";
-  out << PuzzleGridText(puzzle, settings.Pairs) << '\n';
+  out << PuzzleGridText(puzzle) << '\n';
   out << PuzzleCluesText(puzzle, settings.AcrossTitle, settings.DownTitle) << '\n';
   out << PuzzleSizeText(puzzle) << '\n';
   const QString unused = UnusedWordsText(puzzle);
@@ -187,8 +187,7 @@ int RunCliMaker(const CliOptions& options, QTextStream& out, ConsolePrompter& pr
   }
 
   if (!options.SavePath.isEmpty() &&
-      !WriteCrosswordFile(CrosswordSaveName(options.SavePath), puzzle, settings.Pairs, listCodePage,
-                          prompter)) {
+      !WriteCrosswordFile(CrosswordSaveName(options.SavePath), puzzle, listCodePage, prompter)) {
     return kExitRefused;
   }
   if (!options.SaveWordsPath.isEmpty() &&

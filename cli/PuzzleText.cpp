@@ -1,17 +1,16 @@
 #include "cli/PuzzleText.h"
 
 #include "engine/Crossword.h"
-#include "engine/LetterPairs.h"
 
 namespace vantrel {
 
 namespace {
 
-QString CellText(const Crossword& puzzle, const LetterPairs& pairs, int x, int y) {
+QString CellText(const Crossword& puzzle, int x, int y) {
   if (!puzzle.Grid.IsLetterCell(x, y)) return QStringLiteral(".");
   const QChar letter(puzzle.Grid.Letter(x, y));
   if (letter == u' ') return QStringLiteral("_");
-  return pairs.CombinePairs(QString(letter), true);
+  return puzzle.Pairs.CombinePairs(QString(letter), true);
 }
 
 void AppendClues(QString& text, const Crossword& puzzle, const QString& title, bool across) {
@@ -26,11 +25,11 @@ void AppendClues(QString& text, const Crossword& puzzle, const QString& title, b
 
 }  // namespace
 
-QString PuzzleGridText(const Crossword& puzzle, const LetterPairs& pairs) {
+QString PuzzleGridText(const Crossword& puzzle) {
   qsizetype cellWidth = 1;
   for (int y = puzzle.TrimTop; y <= puzzle.TrimBottom; ++y) {
     for (int x = puzzle.TrimLeft; x <= puzzle.TrimRight; ++x) {
-      cellWidth = std::max(cellWidth, CellText(puzzle, pairs, x, y).size());
+      cellWidth = std::max(cellWidth, CellText(puzzle, x, y).size());
     }
   }
   QString text;
@@ -38,7 +37,7 @@ QString PuzzleGridText(const Crossword& puzzle, const LetterPairs& pairs) {
     QString row;
     for (int x = puzzle.TrimLeft; x <= puzzle.TrimRight; ++x) {
       if (!row.isEmpty()) row += u' ';
-      row += CellText(puzzle, pairs, x, y).leftJustified(cellWidth);
+      row += CellText(puzzle, x, y).leftJustified(cellWidth);
     }
     text += row.trimmed() + u'\n';
   }

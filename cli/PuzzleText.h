@@ -7,12 +7,11 @@
 namespace vantrel {
 
 struct Crossword;
-class LetterPairs;
 
 // The used area of a finished puzzle as text, one row a line. Every cell is as wide as the
-// widest letter (a letter pair shows both letters); "." marks a cell that is not part of the
-// puzzle and "_" a space inside an answer.
-QString PuzzleGridText(const Crossword& puzzle, const LetterPairs& pairs);
+// widest letter (a letter pair the puzzle was made with shows both letters); "." marks a cell that
+// is not part of the puzzle and "_" a space inside an answer.
+QString PuzzleGridText(const Crossword& puzzle);
 
 // The numbered clues under the two headings, across clues first.
 QString PuzzleCluesText(const Crossword& puzzle, const QString& acrossTitle,

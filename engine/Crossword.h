@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Layout.h"
+#include "engine/LetterPairs.h"
 #include "engine/WordList.h"
 
 namespace vantrel {
@@ -31,6 +32,10 @@ struct Crossword {
   QString CopyrightText;
   int PuzzleCodePage = -1;  // character-set number, -1 when not recorded
   bool PuzzleRightToLeft = false;
+  // The letter pairs the layout was made with: each pair is one substitute character in the
+  // grid, so saving, showing and exporting the puzzle must expand with these, whatever the
+  // setting is by then.
+  LetterPairs Pairs;
 
   int GridWidth = 0;  // the requested size
   int GridHeight = 0;
@@ -39,8 +44,8 @@ struct Crossword {
   std::vector<WordEntry> WorkWords;  // entry i at [i - 1], pairs combined
   Layout Grid;
 
-  std::vector<CellStart> CellStarts;   // see CellStartAt
-  std::vector<NumberedCell> Numbers;   // number n at [n - 1]
+  std::vector<CellStart> CellStarts;  // see CellStartAt
+  std::vector<NumberedCell> Numbers;  // number n at [n - 1]
   int NumberCount() const { return static_cast<int>(Numbers.size()); }
 
   int TrimLeft = 0;
@@ -61,7 +66,7 @@ struct Crossword {
 };
 
 // WorkWords := the words with their letter pairs combined, clues copied.
-void RebuildWorkWords(Crossword& puzzle, const class LetterPairs& pairs);
+void RebuildWorkWords(Crossword& puzzle, const LetterPairs& pairs);
 
 // Mirrors a right-to-left puzzle, numbers the word starts, finds the used area and builds
 // AnswerText and PuzzleSignature.

@@ -165,6 +165,7 @@ bool LayoutGenerator::GenerateAttempt(Crossword& puzzle, int primaryWord, const 
   puzzle.Grid.MakeEmpty(puzzle.GridWidth, puzzle.GridHeight, puzzle.Words.WordCount());
   puzzle.PuzzleCodePage = language.CodePage;
   puzzle.PuzzleRightToLeft = language.RightToLeft;
+  puzzle.Pairs = pairs;
   RebuildWorkWords(puzzle, pairs);
   Attempt attempt(puzzle, options, random, animate, *scratch_);
   return attempt.Run(primaryWord);

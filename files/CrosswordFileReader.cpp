@@ -93,10 +93,9 @@ Crossword PuzzleFromHeader(const CrosswordHeader& header, const Crossword& curre
 }
 
 // Rebuilds the saved layout; false when a word cannot be where the file puts it.
-bool PlaceSavedWords(Crossword& puzzle, const std::vector<SavedWord>& saved,
-                     const LetterPairs& pairs) {
+bool PlaceSavedWords(Crossword& puzzle, const std::vector<SavedWord>& saved) {
   for (const SavedWord& word : saved) puzzle.Words.AppendEntry({word.Word, word.Clue});
-  RebuildWorkWords(puzzle, pairs);
+  RebuildWorkWords(puzzle, puzzle.Pairs);
   puzzle.Grid.MakeEmpty(puzzle.GridWidth, puzzle.GridHeight, 0);
   for (int index = 1; index <= static_cast<int>(saved.size()); ++index) {
     const SavedWord& word = saved[index - 1];
@@ -167,7 +166,8 @@ CrosswordReadResult ReadCrosswordFile(const QString& path, Crossword& puzzle,
                   PromptIcon::Information);
   }
   const std::vector<SavedWord> saved = ParseBody(lines, header->BodyStart);
-  if (!PlaceSavedWords(loaded, saved, PairsOfFile(header->Combine, pairs))) {
+  loaded.Pairs = PairsOfFile(header->Combine, pairs);
+  if (!PlaceSavedWords(loaded, saved)) {
     TellInvalidData(prompter);
     return CrosswordReadResult::Failed;
   }

@@ -11,7 +11,7 @@ namespace {
 
 const QString Separator = QStringLiteral("; ") + QString(60, u'-');
 
-QStringList HeaderLines(const Crossword& puzzle, const LetterPairs& pairs) {
+QStringList HeaderLines(const Crossword& puzzle) {
   QStringList lines = FileBanner(QStringLiteral("; VantrelCrossword (%1.%2.%3) crossword puzzle")
                                      .arg(VersionMajor)
                                      .arg(VersionMinor)
@@ -20,7 +20,9 @@ QStringList HeaderLines(const Crossword& puzzle, const LetterPairs& pairs) {
         << QStringLiteral("Width:  ") + QString::number(puzzle.Grid.GridWidth())
         << QStringLiteral("Height:  ") + QString::number(puzzle.Grid.GridHeight())
         << QStringLiteral("CodePage:  ") + QString::number(puzzle.PuzzleCodePage);
-  if (pairs.PairCount() > 0) lines << QStringLiteral("Combine:  ") + pairs.CombineSetting();
+  if (puzzle.Pairs.PairCount() > 0) {
+    lines << QStringLiteral("Combine:  ") + puzzle.Pairs.CombineSetting();
+  }
   if (puzzle.PuzzleRightToLeft) lines << QStringLiteral("RightToLeft:  True");
   if (!puzzle.AuthorName.isEmpty()) lines << QStringLiteral("Author:  ") + puzzle.AuthorName;
   if (!puzzle.CopyrightText.isEmpty()) {
@@ -43,10 +45,10 @@ void AppendWordSection(QStringList& lines, const Crossword& puzzle, const QStrin
 
 }  // namespace
 
-bool WriteCrosswordFile(const QString& path, const Crossword& puzzle, const LetterPairs& pairs,
-                        int fallbackCodePage, Prompter& prompter) {
+bool WriteCrosswordFile(const QString& path, const Crossword& puzzle, int fallbackCodePage,
+                        Prompter& prompter) {
   if (path.isEmpty()) return false;
-  QStringList lines = HeaderLines(puzzle, pairs);
+  QStringList lines = HeaderLines(puzzle);
   AppendWordSection(lines, puzzle, QStringLiteral("* Across words"), true);
   AppendWordSection(lines, puzzle, QStringLiteral("* Down words"), false);
   lines << QString();

@@ -34,8 +34,7 @@ QString NumberRow(const Crossword& puzzle, int y, int codePage) {
   return row + QStringLiteral("</tr>") + kCrLf;
 }
 
-QString LetterRow(const Crossword& puzzle, const Settings& settings, int y, bool answerKey,
-                  int codePage) {
+QString LetterRow(const Crossword& puzzle, int y, bool answerKey, int codePage) {
   QString row = QStringLiteral("<tr>");
   for (int x = puzzle.TrimLeft; x <= puzzle.TrimRight; ++x) {
     if (!IsBox(puzzle.Grid, x, y, codePage)) {
@@ -43,7 +42,7 @@ QString LetterRow(const Crossword& puzzle, const Settings& settings, int y, bool
       continue;
     }
     const QString letters =
-        settings.Pairs.CombinePairs(QString(QChar(puzzle.Grid.Letter(x, y))), true);
+        puzzle.Pairs.CombinePairs(QString(QChar(puzzle.Grid.Letter(x, y))), true);
     const bool showLetters = answerKey && letters != QStringLiteral(" ");
     row += QStringLiteral("<td class=\"letter\">") + (showLetters ? letters : kNoBreakSpace) +
            QStringLiteral("</td> ");
@@ -51,11 +50,11 @@ QString LetterRow(const Crossword& puzzle, const Settings& settings, int y, bool
   return row + QStringLiteral("</tr>") + kCrLf + kCrLf;
 }
 
-QString GridRows(const Crossword& puzzle, const Settings& settings, bool answerKey, int codePage) {
+QString GridRows(const Crossword& puzzle, bool answerKey, int codePage) {
   QString rows;
   for (int y = puzzle.TrimTop; y <= puzzle.TrimBottom; ++y) {
     rows += NumberRow(puzzle, y, codePage);
-    rows += LetterRow(puzzle, settings, y, answerKey, codePage);
+    rows += LetterRow(puzzle, y, answerKey, codePage);
   }
   return rows;
 }
@@ -66,7 +65,7 @@ QString ClueItems(const Crossword& puzzle, const Settings& settings, WordDirecti
     const WordEntry& entry = puzzle.Words.Entry(clue.WordIndex);
     items += QStringLiteral("<li value=\"%1\">").arg(clue.Number) + entry.Clue;
     if (settings.PrintLettersWithClues) {
-      items += QStringLiteral(" (%1)").arg(SquareCount(entry.Word, settings.Pairs));
+      items += QStringLiteral(" (%1)").arg(SquareCount(entry.Word, puzzle.Pairs));
     }
     items += QStringLiteral("</li>");
   }
@@ -80,14 +79,13 @@ QByteArray BuildPrintablePage(const Crossword& puzzle, const Settings& settings,
   const QString authorInfo =
       puzzle.AuthorName.isEmpty() ? QString() : QStringLiteral("by ") + puzzle.AuthorName;
   const QString page = FillTemplate(
-      templateText,
-      {{QStringLiteral("(CrosswordName)"), puzzle.CrosswordTitle},
-       {QStringLiteral("(AuthorInfo)"), authorInfo},
-       {QStringLiteral("(AcrossWord)"), settings.AcrossTitle},
-       {QStringLiteral("(DownWord)"), settings.DownTitle},
-       {QStringLiteral("(InsertTable)"), GridRows(puzzle, settings, answerKey, codePage)},
-       {QStringLiteral("(AcrossClues)"), ClueItems(puzzle, settings, Across)},
-       {QStringLiteral("(DownClues)"), ClueItems(puzzle, settings, Down)}});
+      templateText, {{QStringLiteral("(CrosswordName)"), puzzle.CrosswordTitle},
+                     {QStringLiteral("(AuthorInfo)"), authorInfo},
+                     {QStringLiteral("(AcrossWord)"), settings.AcrossTitle},
+                     {QStringLiteral("(DownWord)"), settings.DownTitle},
+                     {QStringLiteral("(InsertTable)"), GridRows(puzzle, answerKey, codePage)},
+                     {QStringLiteral("(AcrossClues)"), ClueItems(puzzle, settings, Across)},
+                     {QStringLiteral("(DownClues)"), ClueItems(puzzle, settings, Down)}});
   return EncodeAnsi(page + kCrLf, codePage);
 }
 

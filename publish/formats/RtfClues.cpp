@@ -31,7 +31,7 @@ QString ClueEntry(const Crossword& puzzle, const Settings& settings, const Numbe
   } else {
     text = number + QStringLiteral(".\\tab ") + clueText;
     if (settings.PrintLettersWithClues) {
-      text += QStringLiteral("  (%1)").arg(SquareCount(entry.Word, settings.Pairs));
+      text += QStringLiteral("  (%1)").arg(SquareCount(entry.Word, puzzle.Pairs));
     }
   }
   return text + QStringLiteral("\\par\r\n");

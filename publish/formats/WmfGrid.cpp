@@ -162,7 +162,7 @@ class WmfGridPainter {
     ForEachTrimmedCell(puzzle_, [&](int x, int y) {
       const QChar letter = puzzle_.Grid.Letter(x, y);
       if (AnsiCodeOf(letter, codePage_) < 32 || IsNonLetterCharacter(letter)) return;
-      const QString text = settings_.Pairs.CombinePairs(QString(letter), true);
+      const QString text = puzzle_.Pairs.CombinePairs(QString(letter), true);
       const int width = Round(measurer_.TextWidth(text, kLetterEmHeight));
       recorder_.TextOut(CellLeft(x) - width / 2 + kLetterCentre, CellTop(y) + kLetterTop,
                         EncodeAnsi(text, codePage_));

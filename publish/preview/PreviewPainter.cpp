@@ -5,7 +5,6 @@
 #include <QPalette>
 
 #include "engine/Crossword.h"
-#include "engine/LetterPairs.h"
 #include "publish/preview/CloneFont.h"
 
 namespace vantrel {
@@ -61,8 +60,8 @@ QSize PreviewPictureSize(const Crossword& puzzle) {
   return {PictureExtent(puzzle.TrimWidth), PictureExtent(puzzle.TrimHeight)};
 }
 
-void PaintPreview(QPainter& painter, const Crossword& puzzle, const LetterPairs& pairs,
-                  const QFont& baseFont, const QPalette& palette) {
+void PaintPreview(QPainter& painter, const Crossword& puzzle, const QFont& baseFont,
+                  const QPalette& palette) {
   const QSize size = PreviewPictureSize(puzzle);
   if (size.isEmpty()) return;
   painter.save();
@@ -85,7 +84,7 @@ void PaintPreview(QPainter& painter, const Crossword& puzzle, const LetterPairs&
         painter.fillRect(cellLeft, cellTop, PreviewCellPitch - 1, PreviewCellPitch - 1, shadow);
         continue;
       }
-      const QString text = pairs.CombinePairs(QString(QChar(letter)), true);
+      const QString text = puzzle.Pairs.CombinePairs(QString(QChar(letter)), true);
       if (text.size() < 2) {
         PaintCellText(painter, text, baseFont, letterOffset, cellLeft, cellTop);
       } else {

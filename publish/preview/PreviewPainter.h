@@ -9,7 +9,6 @@ class QPalette;
 namespace vantrel {
 
 struct Crossword;
-class LetterPairs;
 
 // The preview shows every cell at a fixed pitch; a cell's lines are its right and bottom pixels.
 inline constexpr int PreviewCellPitch = 12;
@@ -20,10 +19,10 @@ QSize PreviewPictureSize(const Crossword& puzzle);
 
 // Paints the used area with its origin at the painter's (0, 0): white ground, grid lines in
 // the palette's button colour, unused cells filled with its dark (shadow) colour, and each
-// letter in black, centred in its cell. A cell standing for a combined letter pair shows both
-// letters in a font three quarters of baseFont's size. Right-to-left puzzles are painted as
-// stored.
-void PaintPreview(QPainter& painter, const Crossword& puzzle, const LetterPairs& pairs,
-                  const QFont& baseFont, const QPalette& palette);
+// letter in black, centred in its cell. A cell standing for a letter pair the puzzle was made
+// with shows both letters in a font three quarters of baseFont's size. Right-to-left puzzles are
+// painted as stored.
+void PaintPreview(QPainter& painter, const Crossword& puzzle, const QFont& baseFont,
+                  const QPalette& palette);
 
 }  // namespace vantrel

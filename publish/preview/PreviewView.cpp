@@ -28,14 +28,14 @@ PreviewView::PreviewView(QWidget* parent) : QFrame(parent) {
   setToolTip(QStringLiteral("Click and drag the mouse in this area to pan (move) the crossword."));
 }
 
-void PreviewView::DrawPreview(const Crossword& puzzle, const LetterPairs& pairs) {
+void PreviewView::DrawPreview(const Crossword& puzzle) {
   const QSize size = PreviewPictureSize(puzzle);
   const qreal pixelRatio = devicePixelRatioF();
   picture_ = QPixmap(size * pixelRatio);
   picture_.setDevicePixelRatio(pixelRatio);
   if (!picture_.isNull()) {
     QPainter painter(&picture_);
-    PaintPreview(painter, puzzle, pairs, font(), palette());
+    PaintPreview(painter, puzzle, font(), palette());
   }
   picturePosition_ = QPoint(0, 0);
   const QSize inner = contentsRect().size();

@@ -7,7 +7,6 @@
 namespace vantrel {
 
 struct Crossword;
-class LetterPairs;
 
 // The framed preview of a finished puzzle on the "View this crossword" page. The puzzle is
 // drawn once into a picture; a picture larger than the frame is panned by dragging with the left
@@ -20,7 +19,7 @@ class PreviewView : public QFrame {
 
   // Draws the puzzle anew, puts the picture back at the frame's top-left corner and works out
   // how far it may be dragged.
-  void DrawPreview(const Crossword& puzzle, const LetterPairs& pairs);
+  void DrawPreview(const Crossword& puzzle);
 
   // Where the picture's top-left corner sits inside the frame; never positive.
   QPoint PicturePosition() const { return picturePosition_; }

@@ -32,7 +32,7 @@ QString AskWebPagePath(CommandContext& context) {
 }
 
 bool RefuseLanguageOptions(CommandContext& context, bool rightToLeftToo) {
-  const bool usesPairs = context.Options.Pairs.PairCount() > 0;
+  const bool usesPairs = context.Puzzle.Pairs.PairCount() > 0;
   if (!usesPairs && !(rightToLeftToo && context.Puzzle.PuzzleRightToLeft)) return false;
   context.Prompts.Tell(LanguageOptionsWarningText(), PromptIcon::Warning);
   return true;

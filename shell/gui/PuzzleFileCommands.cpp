@@ -26,8 +26,8 @@ void PuzzleFileCommands::SaveCrossword() {
   const QString chosen = AskSavePath(dialogs_, SaveCrosswordDialog);
   if (chosen.isEmpty()) return;
   session_.CrosswordFileName = CrosswordSaveName(chosen);
-  WriteCrosswordFile(session_.CrosswordFileName, session_.Puzzle, settings_.Pairs,
-                     session_.ListCodePage(), prompter_);
+  WriteCrosswordFile(session_.CrosswordFileName, session_.Puzzle, session_.ListCodePage(),
+                     prompter_);
 }
 
 void PuzzleFileCommands::SaveWordList() {

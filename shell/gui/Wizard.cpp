@@ -173,7 +173,7 @@ void Wizard::EnterPreviewStep() {
   page.UnusedWordsLabel->setVisible(unplacedCount != 0);
   page.WordsUsedLabel->setText(PuzzleSizeText(puzzle));
   Log(QStringLiteral("Prepared the crossword preview"));
-  page.CrosswordContainer->DrawPreview(puzzle, form_.Services().Options.Pairs);
+  page.CrosswordContainer->DrawPreview(puzzle);
 }
 
 void Wizard::EnterFinalStep() {

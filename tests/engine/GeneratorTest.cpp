@@ -51,6 +51,21 @@ TEST_F(GenerateAttemptTest, FailsWithAnEmptyLayoutWhenThePrimaryWordCrossesNothi
   EXPECT_EQ(random.NextUniform(), RandomGenerator(7).NextUniform()) << "no number was drawn";
 }
 
+TEST_F(GenerateAttemptTest, RecordsTheLetterPairsOfTheLayout) {
+  pairs.ParseCombineSetting(QStringLiteral("IJ"));
+  Crossword puzzle = MakePuzzle({"IJS", "SEA"}, 9, 9, pairs);
+  ASSERT_TRUE(Attempt(puzzle, 1, 1));
+  EXPECT_EQ(puzzle.Pairs.CombineSetting(), QStringLiteral("IJ"));
+  EXPECT_EQ(puzzle.Pairs.PairChars(), pairs.PairChars());
+  EXPECT_EQ(puzzle.WorkWord(1).Word.size(), 2);
+
+  // Laid out again without pairs, the puzzle no longer claims any.
+  pairs.ParseCombineSetting(QString());
+  ASSERT_TRUE(Attempt(puzzle, 2, 1));
+  EXPECT_EQ(puzzle.Pairs.PairCount(), 0);
+  EXPECT_EQ(puzzle.WorkWord(1).Word, QStringLiteral("IJS"));
+}
+
 TEST_F(GenerateAttemptTest, CrossesEqualLettersOnly) {
   std::set<std::pair<int, int>> crossings;
   for (int seed = 1; seed <= kSeeds; ++seed) {

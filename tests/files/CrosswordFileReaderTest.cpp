@@ -6,6 +6,7 @@
 #include "FileMessages.h"
 #include "FilesTestSupport.h"
 #include "PuzzleBuilder.h"
+#include "engine/Generator.h"
 #include "files/CrosswordFile.h"
 #include "files/FileText.h"
 
@@ -64,7 +65,7 @@ void ExpectRefused(const QString& path, const QStringList& messages) {
 
   EXPECT_EQ(outcome.Result, CrosswordReadResult::Failed);
   EXPECT_EQ(outcome.Messages, messages);
-  EXPECT_EQ(DescribePuzzle(outcome.Puzzle, LetterPairs()), DescribePuzzle(before, LetterPairs()));
+  EXPECT_EQ(DescribePuzzle(outcome.Puzzle), DescribePuzzle(before));
   EXPECT_EQ(Entries(outcome.Puzzle.Words), Entries(before.Words));
   EXPECT_EQ(outcome.Puzzle.PuzzleSignature, before.PuzzleSignature);
   EXPECT_TRUE(outcome.Puzzle.Words.WordListChanged);
@@ -94,7 +95,7 @@ TEST(CrosswordFileReader, ASavedPuzzleOpensAsItWasSaved) {
     SCOPED_TRACE(test.Name);
     // The code page of the user's locale (1252 in the tests) must not decide how the Greek and
     // Cyrillic texts are written and read back.
-    const testing::SavedCrossword saved(test.Puzzle, test.Pairs);
+    const testing::SavedCrossword saved(test.Puzzle);
     ASSERT_TRUE(saved.Written());
 
     const ReadOutcome outcome = Read(saved.Path(), Crossword(), test.Pairs);
@@ -102,10 +103,10 @@ TEST(CrosswordFileReader, ASavedPuzzleOpensAsItWasSaved) {
     EXPECT_EQ(outcome.Result, CrosswordReadResult::Loaded);
     EXPECT_TRUE(outcome.Messages.isEmpty());
     const Crossword& loaded = outcome.Puzzle;
-    QStringList expected = DescribePuzzle(test.Puzzle, test.Pairs);
+    QStringList expected = DescribePuzzle(test.Puzzle);
     // A saved empty clue comes back as one space.
     expected.replaceInStrings(QStringLiteral("TOE ()"), QStringLiteral("TOE ( )"));
-    EXPECT_EQ(DescribePuzzle(loaded, test.Pairs), expected);
+    EXPECT_EQ(DescribePuzzle(loaded), expected);
     EXPECT_EQ(loaded.Grid.PlacedCount(), loaded.Words.WordCount());
     EXPECT_EQ(loaded.Grid.UnplacedCount(), 0);
     EXPECT_EQ(loaded.PuzzleSignature, MakePuzzleSignature(loaded));
@@ -251,14 +252,38 @@ TEST(CrosswordFileReader, LaysWordsOutWithThePairsTheFileWasSavedWith) {
 
   TestFolder folder;
   ScriptedPrompter prompter;
-  ASSERT_TRUE(WriteCrosswordFile(folder.Path("dutch.vcw"), testing::DutchPuzzle(),
-                                 testing::DutchPairs(), 1252, prompter));
+  ASSERT_TRUE(WriteCrosswordFile(folder.Path("dutch.vcw"), testing::DutchPuzzle(), 1252, prompter));
   const ReadOutcome dutch = Read(folder.Path("dutch.vcw"), Crossword(), LetterPairs());
 
   ASSERT_EQ(dutch.Result, CrosswordReadResult::Loaded);
   EXPECT_EQ(dutch.Messages, QStringList{OtherLanguageSettings});
-  EXPECT_EQ(DescribePuzzle(dutch.Puzzle, testing::DutchPairs()),
-            DescribePuzzle(testing::DutchPuzzle(), testing::DutchPairs()));
+  EXPECT_EQ(DescribePuzzle(dutch.Puzzle), DescribePuzzle(testing::DutchPuzzle()));
+}
+
+TEST(CrosswordFileReader, APuzzleMadeWithPairsReopensAfterTheSettingIsCleared) {
+  // Generated while IJ is combined: IJS takes two cells.
+  Crossword puzzle;
+  puzzle.GridWidth = 7;
+  puzzle.GridHeight = 7;
+  puzzle.Words.AppendEntry({"IJS", "Frozen water"});
+  puzzle.Words.AppendEntry({"SEA", "Salt water"});
+  RandomGenerator random(3);
+  ASSERT_TRUE(
+      GenerateAttempt(puzzle, 1, testing::DutchPairs(), {}, PuzzleLanguage{1252, false}, random));
+  FinishCrossword(puzzle);
+  ASSERT_EQ(puzzle.Grid.PlacedCount(), 2);
+
+  // The user then clears the pairs before saving and reopening.
+  const testing::SavedCrossword saved(puzzle);
+  ASSERT_TRUE(saved.Written());
+  EXPECT_TRUE(saved.Bytes().contains("\r\nCombine:  IJ\r\n"));
+  const ReadOutcome reopened = Read(saved.Path(), Crossword(), LetterPairs());
+
+  ASSERT_EQ(reopened.Result, CrosswordReadResult::Loaded);
+  EXPECT_EQ(reopened.Messages, QStringList{OtherLanguageSettings});
+  EXPECT_EQ(reopened.Puzzle.AnswerText, puzzle.AnswerText);
+  EXPECT_EQ(DescribePuzzle(reopened.Puzzle), DescribePuzzle(puzzle));
+  EXPECT_EQ(reopened.Puzzle.Pairs.CombineSetting(), "IJ");
 }
 
 TEST(CrosswordFileReader, TakesAWordListForANewPuzzle) {
@@ -382,8 +407,7 @@ TEST(CrosswordFileReader, ATruncatedFileNeverHalfReplacesThePuzzle) {
       ASSERT_EQ(outcome.Result, CrosswordReadResult::Failed);
       ASSERT_EQ(outcome.Messages.size(), 1);
       EXPECT_TRUE(knownFailures.contains(outcome.Messages.front()));
-      EXPECT_EQ(DescribePuzzle(outcome.Puzzle, LetterPairs()),
-                DescribePuzzle(before, LetterPairs()));
+      EXPECT_EQ(DescribePuzzle(outcome.Puzzle), DescribePuzzle(before));
     }
   }
 }

@@ -30,7 +30,7 @@ TEST(CrosswordFileWriter, WritesExactlyTheLinesOfTheFormat) {
   for (const testing::PuzzleCase& test : cases) {
     SCOPED_TRACE(test.Name);
 
-    const testing::SavedCrossword saved(test.Puzzle, test.Pairs);
+    const testing::SavedCrossword saved(test.Puzzle);
 
     EXPECT_TRUE(saved.Written());
     EXPECT_EQ(saved.Bytes(), ExpectedFile(test.Name));
@@ -56,7 +56,7 @@ TEST(CrosswordFileWriter, WritesInTheCodePageOfThePuzzlesCharacterSet) {
   for (const Case& test : cases) {
     SCOPED_TRACE(test.Name);
 
-    const testing::SavedCrossword saved(test.Puzzle, LetterPairs());
+    const testing::SavedCrossword saved(test.Puzzle);
     ASSERT_TRUE(saved.Written());
 
     const QByteArray bytes = saved.Bytes();
@@ -75,7 +75,7 @@ TEST(CrosswordFileWriter, AFailedSaveWarnsAndLeavesTheEarlierFile) {
     SCOPED_TRACE(path.toStdString());
     ScriptedPrompter prompter;
 
-    EXPECT_FALSE(WriteCrosswordFile(path, testing::PetsPuzzle(), LetterPairs(), 1252, prompter));
+    EXPECT_FALSE(WriteCrosswordFile(path, testing::PetsPuzzle(), 1252, prompter));
 
     EXPECT_EQ(Shown(prompter), QStringList{CrosswordSaveFailed});
   }
@@ -86,7 +86,7 @@ TEST(CrosswordFileWriter, AFailedSaveWarnsAndLeavesTheEarlierFile) {
 TEST(CrosswordFileWriter, DoesNothingWithoutAPath) {
   ScriptedPrompter prompter;
 
-  EXPECT_FALSE(WriteCrosswordFile(QString(), testing::PetsPuzzle(), LetterPairs(), 1252, prompter));
+  EXPECT_FALSE(WriteCrosswordFile(QString(), testing::PetsPuzzle(), 1252, prompter));
 
   EXPECT_TRUE(prompter.Calls.empty());
 }

@@ -8,17 +8,20 @@
 
 namespace vantrel::testing {
 
-QStringList DescribePuzzle(const Crossword& puzzle, const LetterPairs& pairs) {
+QStringList DescribePuzzle(const Crossword& puzzle) {
   const Layout& grid = puzzle.Grid;
-  QStringList facts{QStringLiteral("title %1 / author %2 / copyright %3")
-                        .arg(puzzle.CrosswordTitle, puzzle.AuthorName, puzzle.CopyrightText),
-                    QStringLiteral("charset %1, right to left %2, size %3 x %4 (grid %5 x %6)")
-                        .arg(puzzle.PuzzleCodePage)
-                        .arg(puzzle.PuzzleRightToLeft)
-                        .arg(puzzle.GridWidth)
-                        .arg(puzzle.GridHeight)
-                        .arg(grid.GridWidth())
-                        .arg(grid.GridHeight())};
+  const LetterPairs& pairs = puzzle.Pairs;
+  QStringList facts{
+      QStringLiteral("title %1 / author %2 / copyright %3")
+          .arg(puzzle.CrosswordTitle, puzzle.AuthorName, puzzle.CopyrightText),
+      QStringLiteral("charset %1, right to left %2, pairs '%7', size %3 x %4 (grid %5 x %6)")
+          .arg(puzzle.PuzzleCodePage)
+          .arg(puzzle.PuzzleRightToLeft)
+          .arg(puzzle.GridWidth)
+          .arg(puzzle.GridHeight)
+          .arg(grid.GridWidth())
+          .arg(grid.GridHeight())
+          .arg(pairs.CombineSetting())};
   for (int y = 1; y <= grid.GridHeight(); ++y) {
     QStringList letters;
     QString codes;
@@ -91,7 +94,7 @@ QByteArray FixtureBytes(const QString& name) {
   return TestFolder::Read(QStringLiteral(VANTREL_TEST_DATA_DIR "/files/") + name);
 }
 
-SavedCrossword::SavedCrossword(const Crossword& puzzle, const LetterPairs& pairs)
-    : written_(WriteCrosswordFile(Path(), puzzle, pairs, 1252, prompter_)) {}
+SavedCrossword::SavedCrossword(const Crossword& puzzle)
+    : written_(WriteCrosswordFile(Path(), puzzle, 1252, prompter_)) {}
 
 }  // namespace vantrel::testing

@@ -19,9 +19,9 @@ namespace vantrel::testing {
 
 // Everything a reopened puzzle must reproduce, one fact per line, so that a failing comparison
 // shows what differs: the texts, the grid row by row, each clue number with its words and clues,
-// the used area and the answers. Word indices are left out: a file stores placed words only, in
-// its own order.
-QStringList DescribePuzzle(const Crossword& puzzle, const LetterPairs& pairs);
+// the used area and the answers, its letter pairs expanded. Word indices are left out: a file
+// stores placed words only, in its own order.
+QStringList DescribePuzzle(const Crossword& puzzle);
 
 // The messages shown, each as its icon ("information", "warning") and text: "warning: ...".
 // Every one must have had a single OK button.
@@ -47,7 +47,7 @@ QByteArray FixtureBytes(const QString& name);
 // A puzzle saved by WriteCrosswordFile as "saved.vcw" in a temporary folder, in code page 1252.
 class SavedCrossword {
  public:
-  SavedCrossword(const Crossword& puzzle, const LetterPairs& pairs);
+  explicit SavedCrossword(const Crossword& puzzle);
 
   // Whether WriteCrosswordFile reported success.
   bool Written() const { return written_; }

@@ -24,14 +24,14 @@ QFont BaseFont() {
   return font;
 }
 
-QImage Render(const Crossword& puzzle, const LetterPairs& pairs = {}) {
+QImage Render(const Crossword& puzzle) {
   QPalette palette;
   palette.setColor(QPalette::Button, LineColour);
   palette.setColor(QPalette::Dark, ShadowColour);
   QImage image(PreviewPictureSize(puzzle), QImage::Format_RGB32);
   image.fill(Unpainted);
   QPainter painter(&image);
-  PaintPreview(painter, puzzle, pairs, BaseFont(), palette);
+  PaintPreview(painter, puzzle, BaseFont(), palette);
   return image;
 }
 
@@ -142,7 +142,7 @@ TEST(PaintPreviewTest, LetterPairCellShowsBothLettersSmaller) {
   const Crossword puzzle = MakeFinishedPuzzle(
       4, 3, {{QStringLiteral("IJZER"), 1, 1, Across}, {QStringLiteral("ZEE"), 2, 1, Down}}, pairs);
   ASSERT_EQ(puzzle.TrimWidth, 4);
-  const QImage image = Render(puzzle, pairs);
+  const QImage image = Render(puzzle);
 
   QFont smallFont = BaseFont();
   smallFont.setPointSizeF(BaseFont().pointSizeF() * 3 / 4);

@@ -16,7 +16,7 @@ using testing::RingPuzzle;
 
 class PreviewViewTest : public ::testing::Test {
  protected:
-  void Draw(const Crossword& puzzle) { view_.DrawPreview(puzzle, LetterPairs()); }
+  void Draw(const Crossword& puzzle) { view_.DrawPreview(puzzle); }
 
   void Drag(QPoint from, QPoint to) {
     QTest::mousePress(&view_, Qt::LeftButton, {}, from);
@@ -32,7 +32,7 @@ class PreviewViewTest : public ::testing::Test {
   QImage Picture(const Crossword& puzzle) {
     QImage image(PreviewPictureSize(puzzle), QImage::Format_RGB32);
     QPainter painter(&image);
-    PaintPreview(painter, puzzle, LetterPairs(), view_.font(), view_.palette());
+    PaintPreview(painter, puzzle, view_.font(), view_.palette());
     return image;
   }
 

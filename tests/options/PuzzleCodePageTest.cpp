@@ -100,9 +100,8 @@ TEST_F(PuzzleCodePage, APuzzleMadeWithTheGreekRegionKeepsItsScriptInItsFile) {
       options_.Options.Pairs);
   puzzle.PuzzleCodePage = state_.ActiveCodePage;
   const QString path = folder_.Path(QStringLiteral("greek.vcw"));
-  ASSERT_TRUE(WriteCrosswordFile(path, puzzle, options_.Options.Pairs,
-                                 FileCodePage(puzzle.PuzzleCodePage, state_.ActiveCodePage),
-                                 prompts_));
+  ASSERT_TRUE(WriteCrosswordFile(
+      path, puzzle, FileCodePage(puzzle.PuzzleCodePage, state_.ActiveCodePage), prompts_));
 
   // Reopened after the user went back to automatic detection on this Western system.
   state_.Update(-1, -1);
@@ -110,8 +109,7 @@ TEST_F(PuzzleCodePage, APuzzleMadeWithTheGreekRegionKeepsItsScriptInItsFile) {
   ASSERT_EQ(ReadCrosswordFile(path, reopened, options_.Options.Pairs,
                               FileCodePage(-1, state_.ActiveCodePage), prompts_),
             CrosswordReadResult::Loaded);
-  EXPECT_EQ(testing::DescribePuzzle(reopened, options_.Options.Pairs),
-            testing::DescribePuzzle(puzzle, options_.Options.Pairs));
+  EXPECT_EQ(testing::DescribePuzzle(reopened), testing::DescribePuzzle(puzzle));
   EXPECT_EQ(reopened.PuzzleCodePage, 161);
   UpdateFont(&window_.Window, reopened.PuzzleCodePage, options_.Options, state_);
   EXPECT_EQ(CodePageCharsetOf(window_.NewWordBox), 161);

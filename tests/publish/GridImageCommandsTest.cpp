@@ -169,7 +169,6 @@ TEST_F(GridImageCommands, CancelledDialogWritesNothing) {
 // in full. Right-to-left puzzles are fine in both.
 TEST_F(GridImageCommands, EpsRefusesLetterPairsWhileWmfDrawsThem) {
   Puzzle = testing::LetterPairPuzzle();
-  Options.Pairs = testing::DutchPairs();
   ExportEps();
   ExpectOnlyWarnings(LanguageOptionsWarningText(), 1);
   EXPECT_TRUE(Dialogs.Calls.empty());
@@ -182,7 +181,6 @@ TEST_F(GridImageCommands, EpsRefusesLetterPairsWhileWmfDrawsThem) {
   EXPECT_EQ(Read(PathOf(QStringLiteral("pairs (key).wmf"))), ExpectedWmf(true));
 
   Puzzle = testing::RightToLeftPuzzle();
-  Options.Pairs = LetterPairs();
   Dialogs.Answers = {PathOf(QStringLiteral("rtl.eps"))};
   ExportEps();
   EXPECT_TRUE(Prompts.Calls.empty());

@@ -23,10 +23,9 @@ QString BuiltInPageTemplate() {
   return LoadTemplate(QStringLiteral("HtmlTemplate"), QString(), 1252).value_or(QString());
 }
 
-Settings WithLetterCounts(const LetterPairs& pairs = {}) {
+Settings WithLetterCounts() {
   Settings settings;
   settings.PrintLettersWithClues = true;
-  settings.Pairs = pairs;
   return settings;
 }
 
@@ -41,13 +40,22 @@ TEST(PrintablePage, MatchesHandCheckedPages) {
       {"small-page.html", testing::SmallPuzzle, Settings(), false},
       {"small-rtl-key.html", testing::RightToLeftPuzzle, Settings(), true},
       {"icecream-key.html", testing::IceCreamPuzzle, WithLetterCounts(), true},
-      {"pairs-key.html", testing::LetterPairPuzzle, WithLetterCounts(testing::DutchPairs()), true},
+      {"pairs-key.html", testing::LetterPairPuzzle, WithLetterCounts(), true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(BuildPrintablePage(c.Puzzle(), c.Options, kPageTemplate, c.AnswerKey, 1252),
               testing::PublishFixture(c.Fixture))
         << c.Fixture;
   }
+}
+
+TEST(PrintablePage, ShowsThePairsThePuzzleWasMadeWithWhateverTheSetting) {
+  Settings otherPairs = WithLetterCounts();
+  otherPairs.Pairs.ParseCombineSetting(QStringLiteral("LL"));
+  const QByteArray page =
+      BuildPrintablePage(testing::LetterPairPuzzle(), otherPairs, kPageTemplate, true, 1252);
+  EXPECT_TRUE(page.contains("<td class=\"letter\">IJ</td>")) << page.toStdString();
+  EXPECT_EQ(page, testing::PublishFixture("pairs-key.html"));
 }
 
 TEST(PrintablePage, LeavesAuthorInfoEmptyWithoutAuthor) {

@@ -165,17 +165,15 @@ TEST_F(PublishCommands, AcrossLiteRefusesSpecialLanguageOptions) {
   struct Case {
     const char* Name;
     Crossword Puzzle;
-    LetterPairs Pairs;
   };
   const Case cases[] = {
-      {"right to left", testing::RightToLeftPuzzle(), {}},
-      {"letter pairs", testing::SmallPuzzle(), testing::DutchPairs()},
+      {"right to left", testing::RightToLeftPuzzle()},
+      {"letter pairs", testing::LetterPairPuzzle()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
     Prompts.Calls.clear();
     Puzzle = c.Puzzle;
-    Options.Pairs = c.Pairs;
     CommandContext context = Context();
     EXPECT_EQ(SaveAcrossLiteText(context), AcrossLiteOutcome::Refused);
     ExpectOnlyWarnings(LanguageOptionsWarningText(), 1);

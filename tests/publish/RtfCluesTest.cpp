@@ -18,10 +18,9 @@ QString BuiltInRtfTemplate() {
   return LoadTemplate(QStringLiteral("RtfTemplate"), QString(), 1252).value_or(QString());
 }
 
-Settings WithLetterCounts(const LetterPairs& pairs = {}) {
+Settings WithLetterCounts() {
   Settings settings;
   settings.PrintLettersWithClues = true;
-  settings.Pairs = pairs;
   return settings;
 }
 
@@ -80,12 +79,12 @@ std::vector<DocumentCase> DocumentCases() {
         "Turn to liquid"}},
       {"pairs-clues.rtf",
        testing::LetterPairPuzzle,
-       WithLetterCounts(testing::DutchPairs()),
+       WithLetterCounts(),
        false,
        {"Metaal", "(4)", "Veel water", "(3)"}},
       {"pairs-key.rtf",
        testing::LetterPairPuzzle,
-       WithLetterCounts(testing::DutchPairs()),
+       WithLetterCounts(),
        true,
        {"IJZER", "Metaal", "ZEE", "Veel water"}},
   };

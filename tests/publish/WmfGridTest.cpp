@@ -23,10 +23,9 @@ using testing::WmfText;
 constexpr quint16 kCreateFont = 0x02FB;
 constexpr quint16 kCreateBrush = 0x02FC;
 
-Settings GridStyle(bool skeleton, const LetterPairs& pairs = {}) {
+Settings GridStyle(bool skeleton) {
   Settings settings;
   settings.PrintSkeleton = skeleton;
-  settings.Pairs = pairs;
   return settings;
 }
 
@@ -58,7 +57,7 @@ TEST(BuildWmfGrid, WritesTheHandCheckedKeys) {
       {"frame-skeleton-key.wmf", FramePuzzle, GridStyle(true)},
       {"frame-filled-key.wmf", FramePuzzle, GridStyle(false)},
       {"small-rtl-key.wmf", testing::RightToLeftPuzzle, GridStyle(true)},
-      {"pairs-key.wmf", testing::LetterPairPuzzle, GridStyle(false, testing::DutchPairs())},
+      {"pairs-key.wmf", testing::LetterPairPuzzle, GridStyle(false)},
   };
   for (const FixtureCase& c : cases) {
     EXPECT_TRUE(testing::MatchesImageFixture(Wmf(c.Puzzle(), c.Options, true),
@@ -108,8 +107,8 @@ TEST(BuildWmfGrid, NumbersSitLeftOrRightByReadingDirection) {
 }
 
 TEST(BuildWmfGrid, KeyWritesPairsInFullAndSpacesAsTexts) {
-  const std::vector<WmfText> pairTexts = testing::WmfTexts(
-      Records(Wmf(testing::LetterPairPuzzle(), GridStyle(true, testing::DutchPairs()), true)));
+  const std::vector<WmfText> pairTexts =
+      testing::WmfTexts(Records(Wmf(testing::LetterPairPuzzle(), GridStyle(true), true)));
   // IJ is 71.5 units wide, rounded to 72: centred 36 units left of the middle.
   ASSERT_FALSE(pairTexts.empty());
   EXPECT_NE(std::find(pairTexts.begin(), pairTexts.end(), WmfText{29, 40, "IJ"}), pairTexts.end());
@@ -174,8 +173,7 @@ TEST(BuildWmfGrid, Wmf2SvgReadsEveryVariant) {
       {"frame", FramePuzzle, {}, 44 + 21, 4, 6 + 6, 5, 21},
       {"maker", MakerPuzzle, {}, 122 + 58, 167, 16 + 16, 4, 58},
       {"right to left", testing::RightToLeftPuzzle, {}, 27 + 10, 2, 5 + 4, 3, 10},
-      {"pairs", testing::LetterPairPuzzle, GridStyle(true, testing::DutchPairs()), 20 + 6, 6, 5 + 4,
-       2, 6},
+      {"pairs", testing::LetterPairPuzzle, GridStyle(true), 20 + 6, 6, 5 + 4, 2, 6},
   };
   for (const auto& c : cases) {
     for (const bool skeleton : {true, false}) {

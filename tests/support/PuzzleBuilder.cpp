@@ -8,8 +8,9 @@ Crossword MakeFinishedPuzzle(int width, int height, const std::vector<TestWord>&
   puzzle.GridWidth = width;
   puzzle.GridHeight = height;
   puzzle.PuzzleRightToLeft = rightToLeft;
+  puzzle.Pairs = pairs;
   for (const TestWord& word : words) puzzle.Words.AppendEntry({word.Word, word.Clue});
-  RebuildWorkWords(puzzle, pairs);
+  RebuildWorkWords(puzzle, puzzle.Pairs);
   puzzle.Grid.MakeEmpty(width, height, puzzle.Words.WordCount());
   for (int index = 1; index <= puzzle.Words.WordCount(); ++index) {
     const TestWord& word = words[index - 1];

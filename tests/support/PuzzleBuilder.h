@@ -28,7 +28,7 @@ struct TestWord {
 
 // A puzzle laid out by hand, as the generator and FinishCrossword leave it: the words in the
 // order given (word i has index i), placed with their letter pairs combined, in a grid of the
-// requested size.
+// requested size; the puzzle keeps the pairs.
 Crossword MakeFinishedPuzzle(int width, int height, const std::vector<TestWord>& words,
                              const LetterPairs& pairs = {}, bool rightToLeft = false);
 

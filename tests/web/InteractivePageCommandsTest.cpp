@@ -51,7 +51,7 @@ TEST_F(InteractivePageCommands, RefusesRightToLeftAndLetterPairPuzzles) {
   };
   for (const Case& c : {Case{true, QString()}, Case{false, QStringLiteral("IJ")}}) {
     Puzzle.PuzzleRightToLeft = c.RightToLeft;
-    Options.Pairs.ParseCombineSetting(c.Pairs);
+    Puzzle.Pairs.ParseCombineSetting(c.Pairs);
     Prompts.Calls.clear();
     Dialogs.Answers = {PagePath()};
     CommandContext context = Context();
