@@ -21,6 +21,59 @@ const QString kDescription = QStringLiteral(
     "Exit status: 0 on success (with --verify, when the answers are correct), 1 when a file,\n"
     "an option or an export is refused or fails, 2 on a usage error.");
 
+// Options that name a file the maker writes or reads.
+struct FileOption {
+  const char* Name;
+  const char* ValueName;
+  const char* Description;
+  QString CliOptions::*Field;
+};
+
+const FileOption kFileOptions[] = {
+    {"save", "PUZZLE.vcw", "Saves the crossword (.vcw).", &CliOptions::SavePath},
+    {"save-words", "LIST.vwl", "Saves the word list (.vwl).", &CliOptions::SaveWordsPath},
+    {"html", "FILE", "Saves a printable web page: the empty grid and the clues.",
+     &CliOptions::HtmlPath},
+    {"html-key", "FILE", "Saves a printable web page with the answers.", &CliOptions::HtmlKeyPath},
+    {"web", "FILE", "Saves an interactive web page that solvers fill in and check in the browser.",
+     &CliOptions::WebPath},
+    {"rtf", "FILE",
+     "Saves the clues as an RTF document, and the answer key beside it as \"FILE (key).rtf\".",
+     &CliOptions::RtfPath},
+    {"eps", "FILE",
+     "Saves the empty grid as an EPS picture, and the answer grid beside it as "
+     "\"FILE (key).eps\".",
+     &CliOptions::EpsPath},
+    {"wmf", "FILE",
+     "Saves the empty grid as a Windows metafile, and the answer grid beside it as "
+     "\"FILE (key).wmf\".",
+     &CliOptions::WmfPath},
+    {"across-lite", "FILE", "Saves the puzzle as Across Lite text.", &CliOptions::AcrossLitePath},
+    {"verify", "FILE",
+     "Compares the answers in FILE with the puzzle's; the exit status is 0 when they are correct.",
+     &CliOptions::VerifyPath},
+};
+
+// Texts of the puzzle that replace what the file or the defaults give.
+struct TextOption {
+  const char* Name;
+  const char* ValueName;
+  const char* Description;
+  std::optional<QString> CliOptions::*Field;
+};
+
+const TextOption kTextOptions[] = {
+    {"title", "T", "Puzzle name.", &CliOptions::Title},
+    {"author", "A", "Author.", &CliOptions::Author},
+    {"copyright", "C", "Copyright text (default: \u00a9 and the current year).",
+     &CliOptions::Copyright},
+};
+
+QCommandLineOption ValueOption(const char* name, const char* description, const char* valueName) {
+  return QCommandLineOption(QString::fromUtf8(name), QString::fromUtf8(description),
+                            QString::fromUtf8(valueName));
+}
+
 std::optional<quint64> ParseSeed(const QString& text) {
   bool ok = false;
   const quint64 seed = text.toULongLong(&ok);
@@ -54,56 +107,17 @@ std::optional<CliOptions> ParseCliOptions(const QStringList& arguments, QString&
                                 QStringLiteral("Seeds the random layouts, so that a run with the "
                                                "same seed and the same attempts repeats."),
                                 QStringLiteral("N"));
-  const QCommandLineOption title(QStringLiteral("title"), QStringLiteral("Puzzle name."),
-                                 QStringLiteral("T"));
-  const QCommandLineOption author(QStringLiteral("author"), QStringLiteral("Author."),
-                                  QStringLiteral("A"));
-  const QCommandLineOption copyright(QStringLiteral("copyright"),
-                                     QStringLiteral("Copyright text (default: \u00a9 and the "
-                                                    "current year)."),
-                                     QStringLiteral("C"));
-  const QCommandLineOption save(QStringLiteral("save"),
-                                QStringLiteral("Saves the crossword (.vcw)."),
-                                QStringLiteral("PUZZLE.vcw"));
-  const QCommandLineOption saveWords(QStringLiteral("save-words"),
-                                     QStringLiteral("Saves the word list (.vwl)."),
-                                     QStringLiteral("LIST.vwl"));
-  const QCommandLineOption html(QStringLiteral("html"),
-                                QStringLiteral("Saves a printable web page: the empty grid and "
-                                               "the clues."),
-                                QStringLiteral("FILE"));
-  const QCommandLineOption htmlKey(QStringLiteral("html-key"),
-                                   QStringLiteral("Saves a printable web page with the answers."),
-                                   QStringLiteral("FILE"));
-  const QCommandLineOption web(QStringLiteral("web"),
-                               QStringLiteral("Saves an interactive web page that solvers fill "
-                                              "in and check in the browser."),
-                               QStringLiteral("FILE"));
-  const QCommandLineOption rtf(QStringLiteral("rtf"),
-                               QStringLiteral("Saves the clues as an RTF document, and the answer "
-                                              "key beside it as \"FILE (key).rtf\"."),
-                               QStringLiteral("FILE"));
-  const QCommandLineOption eps(QStringLiteral("eps"),
-                               QStringLiteral("Saves the empty grid as an EPS picture, and the "
-                                              "answer grid beside it as \"FILE (key).eps\"."),
-                               QStringLiteral("FILE"));
-  const QCommandLineOption wmf(QStringLiteral("wmf"),
-                               QStringLiteral("Saves the empty grid as a Windows metafile, and "
-                                              "the answer grid beside it as \"FILE (key).wmf\"."),
-                               QStringLiteral("FILE"));
-  const QCommandLineOption acrossLite(QStringLiteral("across-lite"),
-                                      QStringLiteral("Saves the puzzle as Across Lite text."),
-                                      QStringLiteral("FILE"));
   const QCommandLineOption answers(QStringLiteral("answers"),
                                    QStringLiteral("Prints the answers in one line, as they are "
                                                   "copied to the clipboard, instead of the "
                                                   "puzzle."));
-  const QCommandLineOption verify(QStringLiteral("verify"),
-                                  QStringLiteral("Compares the answers in FILE with the puzzle's; "
-                                                 "the exit status is 0 when they are correct."),
-                                  QStringLiteral("FILE"));
-  parser.addOptions({help, version, size, primary, seconds, seed, title, author, copyright, save,
-                     saveWords, html, htmlKey, web, rtf, eps, wmf, acrossLite, answers, verify});
+  parser.addOptions({help, version, size, primary, seconds, seed, answers});
+  for (const TextOption& option : kTextOptions) {
+    parser.addOption(ValueOption(option.Name, option.Description, option.ValueName));
+  }
+  for (const FileOption& option : kFileOptions) {
+    parser.addOption(ValueOption(option.Name, option.Description, option.ValueName));
+  }
 
   if (!parser.parse(QStringList{QStringLiteral("vantrelcrossword-cli")} + arguments)) {
     error = parser.errorText();
@@ -127,8 +141,8 @@ std::optional<CliOptions> ParseCliOptions(const QStringList& arguments, QString&
   CliOptions options;
   options.InputPath = files.front();
   if (parser.isSet(size)) {
-    const QStringList parts = parser.value(size).split(QLatin1Char('x'), Qt::KeepEmptyParts,
-                                                       Qt::CaseInsensitive);
+    const QStringList parts =
+        parser.value(size).split(QLatin1Char('x'), Qt::KeepEmptyParts, Qt::CaseInsensitive);
     if (parts.size() != 2) {
       error = QStringLiteral("Give the size as width x height, for example --size 15x15.");
       return std::nullopt;
@@ -153,20 +167,14 @@ std::optional<CliOptions> ParseCliOptions(const QStringList& arguments, QString&
       return std::nullopt;
     }
   }
-  if (parser.isSet(title)) options.Title = parser.value(title);
-  if (parser.isSet(author)) options.Author = parser.value(author);
-  if (parser.isSet(copyright)) options.Copyright = parser.value(copyright);
-  options.SavePath = parser.value(save);
-  options.SaveWordsPath = parser.value(saveWords);
-  options.HtmlPath = parser.value(html);
-  options.HtmlKeyPath = parser.value(htmlKey);
-  options.WebPath = parser.value(web);
-  options.RtfPath = parser.value(rtf);
-  options.EpsPath = parser.value(eps);
-  options.WmfPath = parser.value(wmf);
-  options.AcrossLitePath = parser.value(acrossLite);
+  for (const TextOption& option : kTextOptions) {
+    const QString name = QString::fromUtf8(option.Name);
+    if (parser.isSet(name)) options.*option.Field = parser.value(name);
+  }
+  for (const FileOption& option : kFileOptions) {
+    options.*option.Field = parser.value(QString::fromUtf8(option.Name));
+  }
   options.PrintAnswers = parser.isSet(answers);
-  options.VerifyPath = parser.value(verify);
   return options;
 }
 
