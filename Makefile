@@ -9,8 +9,11 @@ all: build
 setup:
 	./scripts/setup
 
+# ccache, when present, makes rebuilds of unchanged sources nearly free.
+CCACHE := $(shell command -v ccache 2>/dev/null)
+
 configure: setup
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(if $(CCACHE),-DCMAKE_CXX_COMPILER_LAUNCHER=$(CCACHE))
 
 build: configure
 	cmake --build $(BUILD_DIR) -j$(JOBS)
