@@ -8,7 +8,7 @@
 #include "publish/formats/PostScriptNumber.h"
 #include "publish/formats/Skeleton.h"
 #include "publish/formats/Template.h"
-#include "shell/Settings.h"
+#include "publish/formats/PublishOptions.h"
 
 namespace vantrel {
 namespace {
@@ -168,7 +168,7 @@ QString EscapePostScriptText(const QString& text, int codePage) {
   return escaped;
 }
 
-QByteArray BuildEpsGrid(const Crossword& puzzle, const Settings& settings,
+QByteArray BuildEpsGrid(const Crossword& puzzle, const PublishOptions& settings,
                         const QString& templateText, bool answerKey, int codePage) {
   const EpsMeasures m(puzzle);
   EpsBody body;

@@ -6,13 +6,13 @@
 namespace vantrel {
 
 struct Crossword;
-struct Settings;
+struct PublishOptions;
 
 // The grid as an Encapsulated PostScript picture from the "EpsTemplate" text: grey unused
 // squares, or with "Print skeleton" a grey band around the letter cells; the clue numbers; and
 // in the answer key the letters. Bytes in the code page. The picture cannot show letter pairs,
 // so callers refuse puzzles made with them.
-QByteArray BuildEpsGrid(const Crossword& puzzle, const Settings& settings,
+QByteArray BuildEpsGrid(const Crossword& puzzle, const PublishOptions& settings,
                         const QString& templateText, bool answerKey, int codePage);
 
 // A string as a PostScript literal's contents: backslash doubled; parentheses and every byte of

@@ -8,7 +8,7 @@
 #include "publish/formats/AnswerHash.h"
 #include "publish/formats/ClueList.h"
 #include "publish/formats/Template.h"
-#include "shell/Settings.h"
+#include "publish/formats/PublishOptions.h"
 
 namespace vantrel {
 namespace {
@@ -81,7 +81,7 @@ PageLists BuildLists(const Crossword& puzzle) {
 
 }  // namespace
 
-QByteArray BuildInteractivePage(const Crossword& puzzle, const Settings& settings,
+QByteArray BuildInteractivePage(const Crossword& puzzle, const PublishOptions& settings,
                                 const QString& templateText, bool includeAnswers, int codePage) {
   const PageLists lists = BuildLists(puzzle);
   const QString page = FillTemplate(

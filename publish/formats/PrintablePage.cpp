@@ -4,7 +4,7 @@
 #include "platform/AnsiCodePage.h"
 #include "publish/formats/ClueList.h"
 #include "publish/formats/Template.h"
-#include "shell/Settings.h"
+#include "publish/formats/PublishOptions.h"
 
 namespace vantrel {
 namespace {
@@ -59,7 +59,7 @@ QString GridRows(const Crossword& puzzle, bool answerKey, int codePage) {
   return rows;
 }
 
-QString ClueItems(const Crossword& puzzle, const Settings& settings, WordDirection direction) {
+QString ClueItems(const Crossword& puzzle, const PublishOptions& settings, WordDirection direction) {
   QString items;
   for (const NumberedClue& clue : CluesInDirection(puzzle, direction)) {
     const WordEntry& entry = puzzle.Words.Entry(clue.WordIndex);
@@ -74,7 +74,7 @@ QString ClueItems(const Crossword& puzzle, const Settings& settings, WordDirecti
 
 }  // namespace
 
-QByteArray BuildPrintablePage(const Crossword& puzzle, const Settings& settings,
+QByteArray BuildPrintablePage(const Crossword& puzzle, const PublishOptions& settings,
                               const QString& templateText, bool answerKey, int codePage) {
   const QString authorInfo =
       puzzle.AuthorName.isEmpty() ? QString() : QStringLiteral("by ") + puzzle.AuthorName;

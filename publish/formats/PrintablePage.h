@@ -6,12 +6,12 @@
 namespace vantrel {
 
 struct Crossword;
-struct Settings;
+struct PublishOptions;
 
 // The printable web page from the "HtmlTemplate" text: the used area as a table of boxes and
 // the across and down clue lists. The answer key shows the letters in the boxes. Titles, names
 // and clues go in as typed (users put markup in them). Bytes in the code page, ending in CRLF.
-QByteArray BuildPrintablePage(const Crossword& puzzle, const Settings& settings,
+QByteArray BuildPrintablePage(const Crossword& puzzle, const PublishOptions& settings,
                               const QString& templateText, bool answerKey, int codePage);
 
 }  // namespace vantrel

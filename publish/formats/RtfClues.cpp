@@ -4,7 +4,7 @@
 #include "platform/AnsiCodePage.h"
 #include "publish/formats/ClueList.h"
 #include "publish/formats/Template.h"
-#include "shell/Settings.h"
+#include "publish/formats/PublishOptions.h"
 
 namespace vantrel {
 namespace {
@@ -19,7 +19,7 @@ QString HexBytes(const QByteArray& bytes) {
   return escaped;
 }
 
-QString ClueEntry(const Crossword& puzzle, const Settings& settings, const NumberedClue& clue,
+QString ClueEntry(const Crossword& puzzle, const PublishOptions& settings, const NumberedClue& clue,
                   bool answerKey, int codePage) {
   const WordEntry& entry = puzzle.Words.Entry(clue.WordIndex);
   const QString number = QString::number(clue.Number);
@@ -37,7 +37,7 @@ QString ClueEntry(const Crossword& puzzle, const Settings& settings, const Numbe
   return text + QStringLiteral("\\par\r\n");
 }
 
-QString ClueEntries(const Crossword& puzzle, const Settings& settings, WordDirection direction,
+QString ClueEntries(const Crossword& puzzle, const PublishOptions& settings, WordDirection direction,
                     bool answerKey, int codePage) {
   QString entries;
   for (const NumberedClue& clue : CluesInDirection(puzzle, direction)) {
@@ -67,7 +67,7 @@ QString EscapeRtfText(const QString& text, int codePage) {
   return escaped;
 }
 
-QByteArray BuildRtfClues(const Crossword& puzzle, const Settings& settings,
+QByteArray BuildRtfClues(const Crossword& puzzle, const PublishOptions& settings,
                          const QString& templateText, bool answerKey, int codePage) {
   const QString document = FillTemplate(
       templateText,

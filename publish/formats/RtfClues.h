@@ -6,12 +6,12 @@
 namespace vantrel {
 
 struct Crossword;
-struct Settings;
+struct PublishOptions;
 
 // The clue document from the "RtfTemplate" text: one paragraph per clue, across then down. The
 // answer key puts the number and the answer in bold before an em dash and the clue, and never
 // shows letter counts. Bytes in the code page, exactly as filled.
-QByteArray BuildRtfClues(const Crossword& puzzle, const Settings& settings,
+QByteArray BuildRtfClues(const Crossword& puzzle, const PublishOptions& settings,
                          const QString& templateText, bool answerKey, int codePage);
 
 // Text as RTF reads it literally: backslash and braces escaped, so a clue like "{see 4}" cannot

@@ -10,7 +10,7 @@
 #include "publish/formats/GridSquares.h"
 #include "publish/formats/Skeleton.h"
 #include "publish/formats/TextMeasurer.h"
-#include "shell/Settings.h"
+#include "publish/formats/PublishOptions.h"
 
 namespace vantrel {
 namespace {
@@ -44,7 +44,7 @@ int Round(double value) { return static_cast<int>(std::lrint(value)); }
 
 class WmfGridPainter {
  public:
-  WmfGridPainter(const Crossword& puzzle, const Settings& settings, int fontCharset, int codePage,
+  WmfGridPainter(const Crossword& puzzle, const PublishOptions& settings, int fontCharset, int codePage,
                  const TextMeasurer& measurer)
       : puzzle_(puzzle),
         settings_(settings),
@@ -172,7 +172,7 @@ class WmfGridPainter {
   }
 
   const Crossword& puzzle_;
-  const Settings& settings_;
+  const PublishOptions& settings_;
   int fontCharset_;
   int codePage_;
   const TextMeasurer& measurer_;
@@ -182,7 +182,7 @@ class WmfGridPainter {
 
 }  // namespace
 
-QByteArray BuildWmfGrid(const Crossword& puzzle, const Settings& settings, bool answerKey,
+QByteArray BuildWmfGrid(const Crossword& puzzle, const PublishOptions& settings, bool answerKey,
                         int fontCharset, int codePage, const TextMeasurer& measurer) {
   WmfGridPainter painter(puzzle, settings, fontCharset, codePage, measurer);
   const Metafile recording = painter.Paint(answerKey);

@@ -5,7 +5,7 @@
 namespace vantrel {
 
 struct Crossword;
-struct Settings;
+struct PublishOptions;
 class TextMeasurer;
 
 // The grid as a placeable Windows metafile at 400 units per inch, a cell a quarter inch square:
@@ -13,7 +13,7 @@ class TextMeasurer;
 // numbers (right-aligned in a right-to-left puzzle); and in the answer key the letters, letter
 // pairs written out. Texts are in the code page and set in the "Font" face with fontCharset;
 // measurer places them.
-QByteArray BuildWmfGrid(const Crossword& puzzle, const Settings& settings, bool answerKey,
+QByteArray BuildWmfGrid(const Crossword& puzzle, const PublishOptions& settings, bool answerKey,
                         int fontCharset, int codePage, const TextMeasurer& measurer);
 
 }  // namespace vantrel
