@@ -31,6 +31,7 @@ void PlacementIndex::Direction::Reset(bool across, int width, int height, int le
   Codes.assign(cells, EmptyCell);
   Letters.assign(cells, 0);
   Blocked.Reset(LineCount + 2, LineStride);
+  Lettered.Reset(LineCount + 2, LineStride);
   for (int line = 0; line <= LineCount + 1; ++line) {
     Blocked.Assign(line, 0, true);
     Blocked.Assign(line, LineLength + 1, true);
@@ -138,9 +139,11 @@ void PlacementIndex::WordPlaced(const PlacedWord& placed) {
 
 void PlacementIndex::CopyCell(int x, int y) {
   if (x < 1 || x > width_ || y < 1 || y > height_) return;
+  const int code = grid_->Occupancy(x, y);
   for (Direction* d : {&across_, &down_}) {
-    d->Codes[d->Cell(x, y)] = static_cast<std::uint8_t>(grid_->Occupancy(x, y));
+    d->Codes[d->Cell(x, y)] = static_cast<std::uint8_t>(code);
     d->Letters[d->Cell(x, y)] = grid_->Letter(x, y);
+    d->Lettered.Assign(d->Line(x, y), d->Position(x, y), code != EmptyCell && code != BlockedCell);
   }
 }
 
@@ -318,10 +321,10 @@ void PlacementIndex::SearchFullLength(const IndexedWord& word, const Direction& 
 
 // Tests, for each host with room for the word, every start that puts an occurrence of the
 // group's letter on the host cell and keeps the word within the host's free stretch, so that
-// only empty cells and host cells lie under it; the margin of empty cells around the grid stands
-// in for the grid-edge tests. A position crossing several hosts is met from each of them: when
-// every host is searched, it is kept only from the first host it crosses, otherwise the
-// searches remember the starts they found.
+// only empty cells and host cells lie under it, and only the letters of those host cells need
+// comparing; the margin of empty cells around the grid stands in for the grid-edge tests. A
+// position crossing several hosts is met from each of them: when every host is searched, it is
+// kept only from the first host it crosses, otherwise the searches remember the starts they found.
 template <bool kFromFirstCrossing>
 void PlacementIndex::SearchAround(const IndexedWord& word, const LetterGroup& group, Direction& d,
                                   std::span<const Host> hosts,
@@ -329,6 +332,7 @@ void PlacementIndex::SearchAround(const IndexedWord& word, const LetterGroup& gr
   // Locals, so that adding to out does not make the compiler reload them.
   const std::uint8_t* codes = d.Codes.data();
   const char16_t* letters = d.Letters.data();
+  const LineBits& lettered = d.Lettered;
   const char16_t* wordLetters = word.Letters;
   const int length = word.Length;
   const int* firstOffset = offsets_.data() + group.FirstOffset;
@@ -337,24 +341,28 @@ void PlacementIndex::SearchAround(const IndexedWord& word, const LetterGroup& gr
     if (host.Length() < length) continue;
     const int lowest = host.Position + length - 1 - host.FreeEnd;
     const int highest = host.Position - host.Free;
+    const int lineStart = host.Cell - host.Position;
     for (const int* offset = firstOffset; offset != endOffset; ++offset) {
       const int k = *offset;
       if (k < lowest || k > highest) continue;
-      const int start = host.Cell - k;
-      if (codes[start - 1] != EmptyCell || codes[start + length] != EmptyCell) continue;
+      const int start = host.Position - k;
+      const int end = start + length;
+      if (codes[lineStart + start - 1] != EmptyCell || codes[lineStart + end] != EmptyCell) {
+        continue;
+      }
+      int crossed = lettered.NextSet(host.Line, start - 1);
+      if (kFromFirstCrossing && crossed != host.Position) continue;
       int crossings = 0;
-      bool legal = true;
-      for (int j = 0; j < length && legal; ++j) {
-        if (codes[start + j] == EmptyCell) continue;
-        legal = !(kFromFirstCrossing && j < k) && letters[start + j] == wordLetters[j];
+      for (; crossed != -1 && crossed < end; crossed = lettered.NextSet(host.Line, crossed)) {
+        if (letters[lineStart + crossed] != wordLetters[crossed - start]) break;
         ++crossings;
       }
-      if (!legal) continue;
+      if (crossed != -1 && crossed < end) continue;
       if (!kFromFirstCrossing) {
-        if (d.Seen[start] == search_) continue;
-        d.Seen[start] = search_;
+        if (d.Seen[lineStart + start] == search_) continue;
+        d.Seen[lineStart + start] = search_;
       }
-      out.push_back(Candidate(d, host.Line, host.Position - k, crossings));
+      out.push_back(Candidate(d, host.Line, start, crossings));
     }
   }
 }

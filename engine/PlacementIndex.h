@@ -105,6 +105,7 @@ class PlacementIndex {
     std::vector<std::uint8_t> Codes;
     std::vector<char16_t> Letters;
     LineBits Blocked;  // a word of this direction can not cover the cell; so are the margins
+    LineBits Lettered;  // the cell holds a letter
     std::vector<std::vector<Host>> Buckets;    // per letter id and stretch class
     std::vector<std::uint32_t> FilledClasses;  // per letter id: a bit per non-empty bucket
     std::vector<HostSlot> Slots;               // per host id
