@@ -7,15 +7,15 @@ namespace vantrel {
 
 namespace {
 
-// Stretches are told apart up to this length; longer ones share the last class.
-constexpr int kLongestStretchClass = 16;
-constexpr int kStretchClasses = kLongestStretchClass + 1;
+// Rooms are told apart up to this length; larger ones share the last class.
+constexpr int kLargestRoomClass = 16;
+constexpr int kRoomClasses = kLargestRoomClass + 1;
 
 // Search stamps count on from layout to layout and start again from here.
 constexpr int kLastSearchStamp = 1 << 30;
 
-int BucketOf(int letterId, int stretch) {
-  return letterId * kStretchClasses + std::min(stretch, kLongestStretchClass);
+int BucketOf(int letterId, int room) {
+  return letterId * kRoomClasses + std::clamp(room, 0, kLargestRoomClass);
 }
 
 }  // namespace
@@ -36,7 +36,7 @@ void PlacementIndex::Direction::Reset(bool across, int width, int height, int le
     Blocked.Assign(line, 0, true);
     Blocked.Assign(line, LineLength + 1, true);
   }
-  Buckets.resize(static_cast<std::size_t>(letterCount) * kStretchClasses);
+  Buckets.resize(static_cast<std::size_t>(letterCount) * kRoomClasses);
   for (std::vector<Host>& bucket : Buckets) bucket.clear();
   FilledClasses.assign(letterCount, 0);
   Slots.clear();
@@ -144,6 +144,7 @@ void PlacementIndex::CopyCell(int x, int y) {
     d->Codes[d->Cell(x, y)] = static_cast<std::uint8_t>(code);
     d->Letters[d->Cell(x, y)] = grid_->Letter(x, y);
     d->Lettered.Assign(d->Line(x, y), d->Position(x, y), code != EmptyCell && code != BlockedCell);
+    NoteChange(*d, d->Line(x, y), d->Position(x, y));
   }
 }
 
@@ -157,13 +158,18 @@ void PlacementIndex::RefreshCell(Direction& d, int x, int y) {
   const int position = d.Position(x, y);
   if (d.Blocked.Test(line, position) == blocked) return;
   d.Blocked.Assign(line, position, blocked);
+  NoteChange(d, line, position);
+}
+
+void PlacementIndex::NoteChange(Direction& d, int line, int position) {
   if (d.FirstChange[line] > d.LastChange[line]) d.ChangedLines.push_back(line);
   d.FirstChange[line] = std::min(d.FirstChange[line], position);
   d.LastChange[line] = std::max(d.LastChange[line], position);
 }
 
-// A host's stretch changes only when a position in it or next to it changed; a crossed host
-// cell is blocked, so that is noticed here too, and it leaves for good.
+// A host's room depends only on the cells of its stretch and the two next to it, so it changes
+// only when one of those changed; a crossed host cell is blocked, so that is noticed here too,
+// and it leaves for good.
 void PlacementIndex::RefreshChangedLines(Direction& d) {
   for (const int line : d.ChangedLines) {
     std::vector<int>& ids = d.LineHosts[line];
@@ -180,8 +186,8 @@ void PlacementIndex::RefreshChangedLines(Direction& d) {
         ids.pop_back();
         continue;
       }
-      FindFreeStretch(d, host);
-      Rebucket(d, host, BucketOf(slot.LetterId, host.Length()));
+      MeasureRoom(d, host);
+      Rebucket(d, host, BucketOf(slot.LetterId, host.Room()));
       ++i;
     }
     d.FirstChange[line] = d.LineStride;
@@ -191,16 +197,30 @@ void PlacementIndex::RefreshChangedLines(Direction& d) {
 }
 
 void PlacementIndex::AddHost(Direction& d, int letterId, int x, int y) {
-  Host host{d.Cell(x, y), d.Line(x, y), d.Position(x, y), 0, 0, static_cast<int>(d.Slots.size())};
-  FindFreeStretch(d, host);
+  Host host{d.Cell(x, y), d.Line(x, y), d.Position(x, y), static_cast<int>(d.Slots.size())};
+  MeasureRoom(d, host);
   d.Slots.push_back(HostSlot{-1, 0, letterId});
   d.LineHosts[host.Line].push_back(host.Id);
-  Rebucket(d, host, BucketOf(letterId, host.Length()));
+  Rebucket(d, host, BucketOf(letterId, host.Room()));
 }
 
-void PlacementIndex::FindFreeStretch(const Direction& d, Host& host) const {
-  host.Free = d.Blocked.PreviousSet(host.Line, host.Position) + 1;
-  host.FreeEnd = d.Blocked.NextSet(host.Line, host.Position) - 1;
+// A word crossing the host first starts after the letter before the host and after the empty
+// cell that must follow that letter; it must not start right after a non-empty cell that bounds
+// the stretch, nor end right before one. Until the next letter after the host, of which it must
+// leave the cell before empty too, it crosses nothing else.
+void PlacementIndex::MeasureRoom(const Direction& d, Host& host) const {
+  const int line = host.Line;
+  const int position = host.Position;
+  const std::uint8_t* codes = d.Codes.data() + line * d.LineStride;
+  host.Free = d.Blocked.PreviousSet(line, position) + 1;
+  host.FreeEnd = d.Blocked.NextSet(line, position) - 1;
+  const int first = std::max(host.Free + (codes[host.Free - 1] != EmptyCell ? 1 : 0),
+                             d.Lettered.PreviousSet(line, position) + 2);
+  const int last = host.FreeEnd - (codes[host.FreeEnd + 1] != EmptyCell ? 1 : 0);
+  const int nextLetter = d.Lettered.NextSet(line, position);
+  host.Before = position - first;
+  host.Reach = last - position;
+  host.Alone = (nextLetter == -1 ? last : std::min(last, nextLetter - 2)) - position;
 }
 
 void PlacementIndex::Rebucket(Direction& d, const Host& host, int bucket) {
@@ -213,7 +233,7 @@ void PlacementIndex::Rebucket(Direction& d, const Host& host, int bucket) {
   slot.Bucket = bucket;
   slot.Slot = static_cast<int>(d.Buckets[bucket].size());
   d.Buckets[bucket].push_back(host);
-  d.FilledClasses[bucket / kStretchClasses] |= std::uint32_t{1} << (bucket % kStretchClasses);
+  d.FilledClasses[bucket / kRoomClasses] |= std::uint32_t{1} << (bucket % kRoomClasses);
 }
 
 void PlacementIndex::RemoveFromBucket(Direction& d, int id) {
@@ -223,8 +243,8 @@ void PlacementIndex::RemoveFromBucket(Direction& d, int id) {
   d.Slots[bucket[slot.Slot].Id].Slot = slot.Slot;
   bucket.pop_back();
   if (bucket.empty()) {
-    d.FilledClasses[slot.Bucket / kStretchClasses] &=
-        ~(std::uint32_t{1} << (slot.Bucket % kStretchClasses));
+    d.FilledClasses[slot.Bucket / kRoomClasses] &=
+        ~(std::uint32_t{1} << (slot.Bucket % kRoomClasses));
   }
   slot.Bucket = -1;
 }
@@ -244,7 +264,7 @@ void PlacementIndex::FindPositions(int wordIndex, int direction, int checkedUpTo
 
 // The non-empty stretch classes of a letter's hosts that can hold a word of length.
 std::uint32_t PlacementIndex::RoomyClasses(const Direction& d, int letterId, int length) const {
-  return d.FilledClasses[letterId] & (~std::uint32_t{0} << std::min(length, kLongestStretchClass));
+  return d.FilledClasses[letterId] & (~std::uint32_t{0} << std::min(length, kLargestRoomClass));
 }
 
 std::size_t PlacementIndex::HostVisits(const IndexedWord& word, const Direction& d) const {
@@ -253,7 +273,7 @@ std::size_t PlacementIndex::HostVisits(const IndexedWord& word, const Direction&
     const int letterId = letterGroups_[g].LetterId;
     for (std::uint32_t classes = RoomyClasses(d, letterId, word.Length); classes != 0;
          classes &= classes - 1) {
-      visits += d.Buckets[letterId * kStretchClasses + std::countr_zero(classes)].size();
+      visits += d.Buckets[letterId * kRoomClasses + std::countr_zero(classes)].size();
     }
   }
   return visits;
@@ -274,8 +294,8 @@ void PlacementIndex::SearchHosts(const IndexedWord& word, Direction& d,
     const LetterGroup& group = letterGroups_[g];
     for (std::uint32_t classes = RoomyClasses(d, group.LetterId, word.Length); classes != 0;
          classes &= classes - 1) {
-      const int bucket = group.LetterId * kStretchClasses + std::countr_zero(classes);
-      SearchAround<true>(word, group, d, d.Buckets[bucket], out);
+      const int bucket = group.LetterId * kRoomClasses + std::countr_zero(classes);
+      SearchFirstCrossings(word, group, d, d.Buckets[bucket], out);
     }
   }
 }
@@ -294,8 +314,8 @@ void PlacementIndex::SearchNewWords(const IndexedWord& word, Direction& d, int c
       if (d.Codes[host.Cell] != d.Other) continue;
       const LetterGroup* group = GroupOf(word, d.Letters[host.Cell]);
       if (group == nullptr) continue;
-      FindFreeStretch(d, host);
-      SearchAround<false>(word, *group, d, std::span<const Host>(&host, 1), out);
+      MeasureRoom(d, host);
+      SearchAnyCrossing(word, *group, d, host, out);
     }
   }
 }
@@ -319,52 +339,63 @@ void PlacementIndex::SearchFullLength(const IndexedWord& word, const Direction& 
   }
 }
 
-// Tests, for each host with room for the word, every start that puts an occurrence of the
-// group's letter on the host cell and keeps the word within the host's free stretch, so that
-// only empty cells and host cells lie under it, and only the letters of those host cells need
-// comparing; the margin of empty cells around the grid stands in for the grid-edge tests. A
-// position crossing several hosts is met from each of them: when every host is searched, it is
-// kept only from the first host it crosses, otherwise the searches remember the starts they found.
-template <bool kFromFirstCrossing>
-void PlacementIndex::SearchAround(const IndexedWord& word, const LetterGroup& group, Direction& d,
-                                  std::span<const Host> hosts,
-                                  std::vector<PlacementCandidate>& out) {
-  // Locals, so that adding to out does not make the compiler reload them.
-  const std::uint8_t* codes = d.Codes.data();
-  const char16_t* letters = d.Letters.data();
-  const LineBits& lettered = d.Lettered;
-  const char16_t* wordLetters = word.Letters;
-  const int length = word.Length;
+// For each host with room for the word, the starts that put an occurrence of the group's letter
+// on the host cell, keep the word within the host's free stretch, so that only empty cells and
+// host cells lie under it, and make the host the first cell it crosses: a position crossing
+// several hosts is met from each of them and kept from the first only. The margin of empty cells
+// around the grid stands in for the grid-edge tests.
+void PlacementIndex::SearchFirstCrossings(const IndexedWord& word, const LetterGroup& group,
+                                          const Direction& d, std::span<const Host> hosts,
+                                          std::vector<PlacementCandidate>& out) const {
   const int* firstOffset = offsets_.data() + group.FirstOffset;
   const int* endOffset = offsets_.data() + group.EndOffset;
   for (const Host& host : hosts) {
-    if (host.Length() < length) continue;
-    const int lowest = host.Position + length - 1 - host.FreeEnd;
-    const int highest = host.Position - host.Free;
-    const int lineStart = host.Cell - host.Position;
-    for (const int* offset = firstOffset; offset != endOffset; ++offset) {
-      const int k = *offset;
-      if (k < lowest || k > highest) continue;
-      const int start = host.Position - k;
-      const int end = start + length;
-      if (codes[lineStart + start - 1] != EmptyCell || codes[lineStart + end] != EmptyCell) {
-        continue;
-      }
-      int crossed = lettered.NextSet(host.Line, start - 1);
-      if (kFromFirstCrossing && crossed != host.Position) continue;
-      int crossings = 0;
-      for (; crossed != -1 && crossed < end; crossed = lettered.NextSet(host.Line, crossed)) {
-        if (letters[lineStart + crossed] != wordLetters[crossed - start]) break;
-        ++crossings;
-      }
-      if (crossed != -1 && crossed < end) continue;
-      if (!kFromFirstCrossing) {
-        if (d.Seen[lineStart + start] == search_) continue;
-        d.Seen[lineStart + start] = search_;
-      }
-      out.push_back(Candidate(d, host.Line, start, crossings));
+    // Offsets rise, so the letters before the host only grow.
+    for (const int* offset = firstOffset; offset != endOffset && *offset <= host.Before;
+         ++offset) {
+      const int after = word.Length - 1 - *offset;
+      if (after > host.Reach) continue;
+      const int start = host.Position - *offset;
+      const int crossings =
+          after <= host.Alone ? 1 : CrossingsInStretch(word, d, host.Line, start);
+      if (crossings > 0) out.push_back(Candidate(d, host.Line, start, crossings));
     }
   }
+}
+
+// For a host of a word placed since the last search: its starts within the free stretch that
+// are legal, whichever host they cross first; a search remembers the starts it found.
+void PlacementIndex::SearchAnyCrossing(const IndexedWord& word, const LetterGroup& group,
+                                       Direction& d, const Host& host,
+                                       std::vector<PlacementCandidate>& out) {
+  for (int o = group.FirstOffset; o < group.EndOffset; ++o) {
+    const int start = host.Position - offsets_[o];
+    if (start < host.Free || start + word.Length - 1 > host.FreeEnd) continue;
+    const int crossings = CrossingsInStretch(word, d, host.Line, start);
+    const int cell = host.Line * d.LineStride + start;
+    if (crossings == 0 || d.Seen[cell] == search_) continue;
+    d.Seen[cell] = search_;
+    out.push_back(Candidate(d, host.Line, start, crossings));
+  }
+}
+
+// The letters the word starting at start on a line shares with placed words, or 0 when one of
+// them differs or a cell before or after the word is not empty. The caller keeps the word within
+// a free stretch, so that only empty cells and host cells lie under it.
+int PlacementIndex::CrossingsInStretch(const IndexedWord& word, const Direction& d, int line,
+                                       int start) const {
+  const int lineStart = line * d.LineStride;
+  const int end = start + word.Length;
+  if (d.Codes[lineStart + start - 1] != EmptyCell || d.Codes[lineStart + end] != EmptyCell) {
+    return 0;
+  }
+  int crossings = 0;
+  for (int position = d.Lettered.NextSet(line, start - 1); position != -1 && position < end;
+       position = d.Lettered.NextSet(line, position)) {
+    if (d.Letters[lineStart + position] != word.Letters[position - start]) return 0;
+    ++crossings;
+  }
+  return crossings;
 }
 
 // The full test of a position, cell by cell, for any layout.
