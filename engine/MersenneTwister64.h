@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace vantrel {
@@ -15,7 +16,7 @@ class MersenneTwister64 {
 
   void Seed(std::uint64_t seed) {
     state_[0] = seed;
-    for (int i = 1; i < kStateSize; ++i) {
+    for (std::size_t i = 1; i < kStateSize; ++i) {
       const std::uint64_t previous = state_[i - 1];
       state_[i] = 6364136223846793005ULL * (previous ^ (previous >> 62)) + i;
     }
@@ -32,8 +33,8 @@ class MersenneTwister64 {
   }
 
  private:
-  static constexpr int kStateSize = 312;
-  static constexpr int kShift = 156;
+  static constexpr std::size_t kStateSize = 312;
+  static constexpr std::size_t kShift = 156;
 
   static std::uint64_t Mix(std::uint64_t upper, std::uint64_t lower, std::uint64_t far) {
     constexpr std::uint64_t kUpperMask = ~std::uint64_t{0} << 31;
@@ -43,10 +44,10 @@ class MersenneTwister64 {
   }
 
   void Twist() {
-    for (int i = 0; i < kStateSize - kShift; ++i) {
+    for (std::size_t i = 0; i < kStateSize - kShift; ++i) {
       state_[i] = Mix(state_[i], state_[i + 1], state_[i + kShift]);
     }
-    for (int i = kStateSize - kShift; i < kStateSize - 1; ++i) {
+    for (std::size_t i = kStateSize - kShift; i < kStateSize - 1; ++i) {
       state_[i] = Mix(state_[i], state_[i + 1], state_[i + kShift - kStateSize]);
     }
     state_[kStateSize - 1] = Mix(state_[kStateSize - 1], state_[0], state_[kShift - 1]);
@@ -54,7 +55,9 @@ class MersenneTwister64 {
   }
 
   std::array<std::uint64_t, kStateSize> state_;
-  int next_ = kStateSize;
+  // Not an int: a shuffle's stores into its list of ints then can not alias the position, which
+  // can stay in a register.
+  std::size_t next_ = kStateSize;
 };
 
 }  // namespace vantrel

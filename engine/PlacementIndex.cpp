@@ -40,8 +40,7 @@ void PlacementIndex::Direction::Reset(bool across, int width, int height, int le
   for (std::vector<Host>& bucket : Buckets) bucket.clear();
   FilledClasses.assign(letterCount, 0);
   Slots.clear();
-  LineHosts.resize(LineCount + 2);
-  for (std::vector<int>& hosts : LineHosts) hosts.clear();
+  HostAt.assign(cells, -1);
   ChangedLines.clear();
   FirstChange.assign(LineCount + 2, LineStride);
   LastChange.assign(LineCount + 2, -1);
@@ -168,27 +167,26 @@ void PlacementIndex::NoteChange(Direction& d, int line, int position) {
 }
 
 // A host's room depends only on the cells of its stretch and the two next to it, so it changes
-// only when one of those changed; a crossed host cell is blocked, so that is noticed here too,
-// and it leaves for good.
+// only when one of those changed. The blocked cells nearest to the changed positions did not
+// change, so such hosts lie between them. A crossed host cell is blocked: it leaves for good.
 void PlacementIndex::RefreshChangedLines(Direction& d) {
   for (const int line : d.ChangedLines) {
-    std::vector<int>& ids = d.LineHosts[line];
-    for (std::size_t i = 0; i < ids.size();) {
-      const HostSlot& slot = d.Slots[ids[i]];
+    const int from = d.Blocked.PreviousSet(line, d.FirstChange[line]);
+    const int to = d.Blocked.NextSet(line, d.LastChange[line]);
+    for (int position = d.Lettered.NextSet(line, from); position != -1 && position < to;
+         position = d.Lettered.NextSet(line, position)) {
+      const int cell = line * d.LineStride + position;
+      const int id = d.HostAt[cell];
+      if (id < 0) continue;
+      if (d.Codes[cell] != d.Other) {
+        RemoveFromBucket(d, id);
+        d.HostAt[cell] = -1;
+        continue;
+      }
+      const HostSlot& slot = d.Slots[id];
       Host host = d.Buckets[slot.Bucket][slot.Slot];
-      if (host.FreeEnd + 1 < d.FirstChange[line] || host.Free - 1 > d.LastChange[line]) {
-        ++i;
-        continue;
-      }
-      if (d.Codes[host.Cell] != d.Other) {
-        RemoveFromBucket(d, host.Id);
-        ids[i] = ids.back();
-        ids.pop_back();
-        continue;
-      }
       MeasureRoom(d, host);
       Rebucket(d, host, BucketOf(slot.LetterId, host.Room()));
-      ++i;
     }
     d.FirstChange[line] = d.LineStride;
     d.LastChange[line] = -1;
@@ -200,7 +198,7 @@ void PlacementIndex::AddHost(Direction& d, int letterId, int x, int y) {
   Host host{d.Cell(x, y), d.Line(x, y), d.Position(x, y), static_cast<int>(d.Slots.size())};
   MeasureRoom(d, host);
   d.Slots.push_back(HostSlot{-1, 0, letterId});
-  d.LineHosts[host.Line].push_back(host.Id);
+  d.HostAt[host.Cell] = host.Id;
   Rebucket(d, host, BucketOf(letterId, host.Room()));
 }
 
@@ -351,13 +349,11 @@ void PlacementIndex::SearchFirstCrossings(const IndexedWord& word, const LetterG
   const int* endOffset = offsets_.data() + group.EndOffset;
   for (const Host& host : hosts) {
     // Offsets rise, so the letters before the host only grow.
-    for (const int* offset = firstOffset; offset != endOffset && *offset <= host.Before;
-         ++offset) {
+    for (const int* offset = firstOffset; offset != endOffset && *offset <= host.Before; ++offset) {
       const int after = word.Length - 1 - *offset;
       if (after > host.Reach) continue;
       const int start = host.Position - *offset;
-      const int crossings =
-          after <= host.Alone ? 1 : CrossingsInStretch(word, d, host.Line, start);
+      const int crossings = after <= host.Alone ? 1 : CrossingsInStretch(word, d, host.Line, start);
       if (crossings > 0) out.push_back(Candidate(d, host.Line, start, crossings));
     }
   }

@@ -111,13 +111,13 @@ class PlacementIndex {
     int LineStride = 0;
     std::vector<std::uint8_t> Codes;
     std::vector<char16_t> Letters;
-    LineBits Blocked;  // a word of this direction can not cover the cell; so are the margins
+    LineBits Blocked;   // a word of this direction can not cover the cell; so are the margins
     LineBits Lettered;  // the cell holds a letter
     std::vector<std::vector<Host>> Buckets;    // per letter id and room class
     std::vector<std::uint32_t> FilledClasses;  // per letter id: a bit per non-empty bucket
     std::vector<HostSlot> Slots;               // per host id
-    std::vector<std::vector<int>> LineHosts;   // per line: ids of its hosts
-    std::vector<int> ChangedLines;             // lines where Blocked changed with the last word
+    std::vector<int> HostAt;                   // per cell: the id of its host, or -1
+    std::vector<int> ChangedLines;             // lines where cells changed with the last word
     std::vector<int> FirstChange;              // per line: the changed positions, or none when
     std::vector<int> LastChange;               // the first is past the last
     std::vector<int> Seen;                     // per start cell: the search that found it

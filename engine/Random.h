@@ -16,9 +16,7 @@ class RandomGenerator {
   void SeedFromClock();
 
   // Uniform in [0, 1).
-  double NextUniform() {
-    return static_cast<double>(engine_() >> 11) * (1.0 / 9007199254740992.0);
-  }
+  double NextUniform() { return static_cast<double>(engine_() >> 11) * (1.0 / 9007199254740992.0); }
 
   // A 1-based choice among n items: floor(r * n) + 1.
   int Choose(int n) { return static_cast<int>(NextUniform() * n) + 1; }
