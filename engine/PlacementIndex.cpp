@@ -7,15 +7,18 @@ namespace vantrel {
 
 namespace {
 
-// Rooms are told apart up to this length; larger ones share the last class.
-constexpr int kLargestRoomClass = 16;
-constexpr int kRoomClasses = kLargestRoomClass + 1;
+// The rooms before and after a host are told apart up to this many letters; larger ones share
+// the last class.
+constexpr int kRoomClasses = 8;
 
 // Search stamps count on from layout to layout and start again from here.
 constexpr int kLastSearchStamp = 1 << 30;
 
-int BucketOf(int letterId, int room) {
-  return letterId * kRoomClasses + std::clamp(room, 0, kLargestRoomClass);
+int RoomClass(int room) { return std::clamp(room, 0, kRoomClasses - 1); }
+
+// Buckets are numbered by letter, then by the class of the room before the host, then after it.
+int BucketOf(int letterId, int before, int reach) {
+  return (letterId * kRoomClasses + RoomClass(before)) * kRoomClasses + RoomClass(reach);
 }
 
 }  // namespace
@@ -36,9 +39,14 @@ void PlacementIndex::Direction::Reset(bool across, int width, int height, int le
     Blocked.Assign(line, 0, true);
     Blocked.Assign(line, LineLength + 1, true);
   }
-  Buckets.resize(static_cast<std::size_t>(letterCount) * kRoomClasses);
-  for (std::vector<Host>& bucket : Buckets) bucket.clear();
-  FilledClasses.assign(letterCount, 0);
+  // There are many buckets per letter; only those in use need emptying.
+  for (std::size_t row = 0; row < FilledClasses.size(); ++row) {
+    for (std::uint32_t classes = FilledClasses[row]; classes != 0; classes &= classes - 1) {
+      Buckets[row * kRoomClasses + std::countr_zero(classes)].clear();
+    }
+  }
+  Buckets.resize(static_cast<std::size_t>(letterCount) * kRoomClasses * kRoomClasses);
+  FilledClasses.assign(static_cast<std::size_t>(letterCount) * kRoomClasses, 0);
   Slots.clear();
   HostAt.assign(cells, -1);
   ChangedLines.clear();
@@ -186,7 +194,7 @@ void PlacementIndex::RefreshChangedLines(Direction& d) {
       const HostSlot& slot = d.Slots[id];
       Host host = d.Buckets[slot.Bucket][slot.Slot];
       MeasureRoom(d, host);
-      Rebucket(d, host, BucketOf(slot.LetterId, host.Room()));
+      Rebucket(d, host, BucketOf(slot.LetterId, host.Before, host.Reach));
     }
     d.FirstChange[line] = d.LineStride;
     d.LastChange[line] = -1;
@@ -199,7 +207,7 @@ void PlacementIndex::AddHost(Direction& d, int letterId, int x, int y) {
   MeasureRoom(d, host);
   d.Slots.push_back(HostSlot{-1, 0, letterId});
   d.HostAt[host.Cell] = host.Id;
-  Rebucket(d, host, BucketOf(letterId, host.Room()));
+  Rebucket(d, host, BucketOf(letterId, host.Before, host.Reach));
 }
 
 // A word crossing the host first starts after the letter before the host and after the empty
@@ -260,18 +268,27 @@ void PlacementIndex::FindPositions(int wordIndex, int direction, int checkedUpTo
   }
 }
 
-// The non-empty stretch classes of a letter's hosts that can hold a word of length.
-std::uint32_t PlacementIndex::RoomyClasses(const Direction& d, int letterId, int length) const {
-  return d.FilledClasses[letterId] & (~std::uint32_t{0} << std::min(length, kLargestRoomClass));
+// Calls visit with each non-empty bucket of a letter's hosts whose room may take a word with
+// before letters before the host and after letters after it.
+template <typename Visit>
+void PlacementIndex::ForEachBucketWithRoom(const Direction& d, int letterId, int before, int after,
+                                           const Visit& visit) const {
+  for (int beforeClass = RoomClass(before); beforeClass < kRoomClasses; ++beforeClass) {
+    const int row = letterId * kRoomClasses + beforeClass;
+    for (std::uint32_t classes = d.FilledClasses[row] & (~std::uint32_t{0} << RoomClass(after));
+         classes != 0; classes &= classes - 1) {
+      visit(d.Buckets[row * kRoomClasses + std::countr_zero(classes)]);
+    }
+  }
 }
 
 std::size_t PlacementIndex::HostVisits(const IndexedWord& word, const Direction& d) const {
   std::size_t visits = 0;
   for (int g = word.FirstGroup; g < word.EndGroup; ++g) {
-    const int letterId = letterGroups_[g].LetterId;
-    for (std::uint32_t classes = RoomyClasses(d, letterId, word.Length); classes != 0;
-         classes &= classes - 1) {
-      visits += d.Buckets[letterId * kRoomClasses + std::countr_zero(classes)].size();
+    const LetterGroup& group = letterGroups_[g];
+    for (int o = group.FirstOffset; o < group.EndOffset; ++o) {
+      ForEachBucketWithRoom(d, group.LetterId, offsets_[o], word.Length - 1 - offsets_[o],
+                            [&](const std::vector<Host>& hosts) { visits += hosts.size(); });
     }
   }
   return visits;
@@ -290,10 +307,12 @@ void PlacementIndex::SearchHosts(const IndexedWord& word, Direction& d,
                                  std::vector<PlacementCandidate>& out) {
   for (int g = word.FirstGroup; g < word.EndGroup; ++g) {
     const LetterGroup& group = letterGroups_[g];
-    for (std::uint32_t classes = RoomyClasses(d, group.LetterId, word.Length); classes != 0;
-         classes &= classes - 1) {
-      const int bucket = group.LetterId * kRoomClasses + std::countr_zero(classes);
-      SearchFirstCrossings(word, group, d, d.Buckets[bucket], out);
+    for (int o = group.FirstOffset; o < group.EndOffset; ++o) {
+      const int offset = offsets_[o];
+      ForEachBucketWithRoom(d, group.LetterId, offset, word.Length - 1 - offset,
+                            [&](const std::vector<Host>& hosts) {
+                              SearchFirstCrossings(word, offset, d, hosts, out);
+                            });
     }
   }
 }
@@ -337,25 +356,21 @@ void PlacementIndex::SearchFullLength(const IndexedWord& word, const Direction& 
   }
 }
 
-// For each host with room for the word, the starts that put an occurrence of the group's letter
-// on the host cell, keep the word within the host's free stretch, so that only empty cells and
-// host cells lie under it, and make the host the first cell it crosses: a position crossing
-// several hosts is met from each of them and kept from the first only. The margin of empty cells
-// around the grid stands in for the grid-edge tests.
-void PlacementIndex::SearchFirstCrossings(const IndexedWord& word, const LetterGroup& group,
-                                          const Direction& d, std::span<const Host> hosts,
+// The starts that put the word's letter at offset on a host cell, keep the word within the
+// host's free stretch, so that only empty cells and host cells lie under it, and make the host
+// the first cell it crosses: a position crossing several hosts is met from each of them and kept
+// from the first only. The margin of empty cells around the grid stands in for the grid-edge
+// tests.
+void PlacementIndex::SearchFirstCrossings(const IndexedWord& word, int offset, const Direction& d,
+                                          std::span<const Host> hosts,
                                           std::vector<PlacementCandidate>& out) const {
-  const int* firstOffset = offsets_.data() + group.FirstOffset;
-  const int* endOffset = offsets_.data() + group.EndOffset;
+  const int after = word.Length - 1 - offset;
   for (const Host& host : hosts) {
-    // Offsets rise, so the letters before the host only grow.
-    for (const int* offset = firstOffset; offset != endOffset && *offset <= host.Before; ++offset) {
-      const int after = word.Length - 1 - *offset;
-      if (after > host.Reach) continue;
-      const int start = host.Position - *offset;
-      const int crossings = after <= host.Alone ? 1 : CrossingsInStretch(word, d, host.Line, start);
-      if (crossings > 0) out.push_back(Candidate(d, host.Line, start, crossings));
-    }
+    // The last room classes hold rooms of every size from theirs on.
+    if (host.Before < offset || host.Reach < after) continue;
+    const int start = host.Position - offset;
+    const int crossings = after <= host.Alone ? 1 : CrossingsInStretch(word, d, host.Line, start);
+    if (crossings > 0) out.push_back(Candidate(d, host.Line, start, crossings));
   }
 }
 

@@ -82,7 +82,6 @@ class PlacementIndex {
     int Before = 0;
     int Reach = 0;
     int Alone = 0;
-    int Room() const { return Before + 1 + Reach; }
   };
 
   // Where the host with an id is kept; Bucket -1 once the cell is crossed.
@@ -113,8 +112,9 @@ class PlacementIndex {
     std::vector<char16_t> Letters;
     LineBits Blocked;   // a word of this direction can not cover the cell; so are the margins
     LineBits Lettered;  // the cell holds a letter
-    std::vector<std::vector<Host>> Buckets;    // per letter id and room class
-    std::vector<std::uint32_t> FilledClasses;  // per letter id: a bit per non-empty bucket
+    std::vector<std::vector<Host>> Buckets;    // per letter id and classes of room before and after
+    std::vector<std::uint32_t> FilledClasses;  // per letter id and before class: a bit per
+                                               // non-empty bucket
     std::vector<HostSlot> Slots;               // per host id
     std::vector<int> HostAt;                   // per cell: the id of its host, or -1
     std::vector<int> ChangedLines;             // lines where cells changed with the last word
@@ -135,7 +135,9 @@ class PlacementIndex {
   void MeasureRoom(const Direction& d, Host& host) const;
   void Rebucket(Direction& d, const Host& host, int bucket);
   void RemoveFromBucket(Direction& d, int id);
-  std::uint32_t RoomyClasses(const Direction& d, int letterId, int length) const;
+  template <typename Visit>
+  void ForEachBucketWithRoom(const Direction& d, int letterId, int before, int after,
+                             const Visit& visit) const;
   std::size_t HostVisits(const IndexedWord& word, const Direction& d) const;
   std::size_t NewCells(int checkedUpTo) const;
   void SearchHosts(const IndexedWord& word, Direction& d, std::vector<PlacementCandidate>& out);
@@ -144,7 +146,7 @@ class PlacementIndex {
   const LetterGroup* GroupOf(const IndexedWord& word, char16_t letter) const;
   void SearchFullLength(const IndexedWord& word, const Direction& d,
                         std::vector<PlacementCandidate>& out) const;
-  void SearchFirstCrossings(const IndexedWord& word, const LetterGroup& group, const Direction& d,
+  void SearchFirstCrossings(const IndexedWord& word, int offset, const Direction& d,
                             std::span<const Host> hosts,
                             std::vector<PlacementCandidate>& out) const;
   void SearchAnyCrossing(const IndexedWord& word, const LetterGroup& group, Direction& d,
