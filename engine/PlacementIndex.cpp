@@ -8,8 +8,10 @@ namespace vantrel {
 namespace {
 
 // The rooms before and after a host are told apart up to this many letters; larger ones share
-// the last class.
+// the last class. A letter's buckets then fit the bits of one word.
 constexpr int kRoomClasses = 8;
+constexpr int kBucketsPerLetter = kRoomClasses * kRoomClasses;
+static_assert(kBucketsPerLetter == 64);
 
 // Search stamps count on from layout to layout and start again from here.
 constexpr int kLastSearchStamp = 1 << 30;
@@ -18,8 +20,18 @@ int RoomClass(int room) { return std::clamp(room, 0, kRoomClasses - 1); }
 
 // Buckets are numbered by letter, then by the class of the room before the host, then after it.
 int BucketOf(int letterId, int before, int reach) {
-  return (letterId * kRoomClasses + RoomClass(before)) * kRoomClasses + RoomClass(reach);
+  return letterId * kBucketsPerLetter + RoomClass(before) * kRoomClasses + RoomClass(reach);
 }
+
+// The buckets of a letter, as bits, whose hosts may have room for before letters before them and
+// after letters after them.
+std::uint64_t BucketsWithRoom(int before, int after) {
+  const std::uint64_t rows = ~std::uint64_t{0} << (RoomClass(before) * kRoomClasses);
+  const std::uint64_t columns = ((0xFFu << RoomClass(after)) & 0xFFu) * 0x0101010101010101ULL;
+  return rows & columns;
+}
+
+std::uint64_t BucketBit(int bucket) { return std::uint64_t{1} << (bucket % kBucketsPerLetter); }
 
 }  // namespace
 
@@ -40,13 +52,13 @@ void PlacementIndex::Direction::Reset(bool across, int width, int height, int le
     Blocked.Assign(line, LineLength + 1, true);
   }
   // There are many buckets per letter; only those in use need emptying.
-  for (std::size_t row = 0; row < FilledClasses.size(); ++row) {
-    for (std::uint32_t classes = FilledClasses[row]; classes != 0; classes &= classes - 1) {
-      Buckets[row * kRoomClasses + std::countr_zero(classes)].clear();
+  for (std::size_t letterId = 0; letterId < FilledBuckets.size(); ++letterId) {
+    for (std::uint64_t filled = FilledBuckets[letterId]; filled != 0; filled &= filled - 1) {
+      Buckets[letterId * kBucketsPerLetter + std::countr_zero(filled)].clear();
     }
   }
-  Buckets.resize(static_cast<std::size_t>(letterCount) * kRoomClasses * kRoomClasses);
-  FilledClasses.assign(static_cast<std::size_t>(letterCount) * kRoomClasses, 0);
+  Buckets.resize(static_cast<std::size_t>(letterCount) * kBucketsPerLetter);
+  FilledBuckets.assign(letterCount, 0);
   Slots.clear();
   HostAt.assign(cells, -1);
   ChangedLines.clear();
@@ -239,7 +251,7 @@ void PlacementIndex::Rebucket(Direction& d, const Host& host, int bucket) {
   slot.Bucket = bucket;
   slot.Slot = static_cast<int>(d.Buckets[bucket].size());
   d.Buckets[bucket].push_back(host);
-  d.FilledClasses[bucket / kRoomClasses] |= std::uint32_t{1} << (bucket % kRoomClasses);
+  d.FilledBuckets[bucket / kBucketsPerLetter] |= BucketBit(bucket);
 }
 
 void PlacementIndex::RemoveFromBucket(Direction& d, int id) {
@@ -248,10 +260,7 @@ void PlacementIndex::RemoveFromBucket(Direction& d, int id) {
   bucket[slot.Slot] = bucket.back();
   d.Slots[bucket[slot.Slot].Id].Slot = slot.Slot;
   bucket.pop_back();
-  if (bucket.empty()) {
-    d.FilledClasses[slot.Bucket / kRoomClasses] &=
-        ~(std::uint32_t{1} << (slot.Bucket % kRoomClasses));
-  }
+  if (bucket.empty()) d.FilledBuckets[slot.Bucket / kBucketsPerLetter] &= ~BucketBit(slot.Bucket);
   slot.Bucket = -1;
 }
 
@@ -273,12 +282,9 @@ void PlacementIndex::FindPositions(int wordIndex, int direction, int checkedUpTo
 template <typename Visit>
 void PlacementIndex::ForEachBucketWithRoom(const Direction& d, int letterId, int before, int after,
                                            const Visit& visit) const {
-  for (int beforeClass = RoomClass(before); beforeClass < kRoomClasses; ++beforeClass) {
-    const int row = letterId * kRoomClasses + beforeClass;
-    for (std::uint32_t classes = d.FilledClasses[row] & (~std::uint32_t{0} << RoomClass(after));
-         classes != 0; classes &= classes - 1) {
-      visit(d.Buckets[row * kRoomClasses + std::countr_zero(classes)]);
-    }
+  for (std::uint64_t buckets = d.FilledBuckets[letterId] & BucketsWithRoom(before, after);
+       buckets != 0; buckets &= buckets - 1) {
+    visit(d.Buckets[letterId * kBucketsPerLetter + std::countr_zero(buckets)]);
   }
 }
 

@@ -113,8 +113,7 @@ class PlacementIndex {
     LineBits Blocked;   // a word of this direction can not cover the cell; so are the margins
     LineBits Lettered;  // the cell holds a letter
     std::vector<std::vector<Host>> Buckets;    // per letter id and classes of room before and after
-    std::vector<std::uint32_t> FilledClasses;  // per letter id and before class: a bit per
-                                               // non-empty bucket
+    std::vector<std::uint64_t> FilledBuckets;  // per letter id: a bit per non-empty bucket
     std::vector<HostSlot> Slots;               // per host id
     std::vector<int> HostAt;                   // per cell: the id of its host, or -1
     std::vector<int> ChangedLines;             // lines where cells changed with the last word
