@@ -6,10 +6,11 @@
 
 namespace vantrel {
 
-// The 64-bit Mersenne Twister: the same values as std::mt19937_64 from the same seed. The
-// library's version chooses between two values with a branch on a random bit for every value it
-// makes; mispredicted half of the time, that cost more than the rest of a long layout's shuffles
-// together. Here the choice is a mask, which also lets the compiler work on several values at once.
+// The 64-bit Mersenne Twister: the same values as std::mt19937_64 from the same seed, so layouts
+// made from a seed stay the same. The library's version chooses between two values with a branch
+// on a random bit for every value it makes; mispredicted half of the time, that took longer than
+// the shuffles using the values. Here the choice is a mask, which also lets the compiler work on
+// several values at once.
 class MersenneTwister64 {
  public:
   explicit MersenneTwister64(std::uint64_t seed) { Seed(seed); }
