@@ -1,6 +1,7 @@
 // Layout attempts per second of the generator and of the literal full-scan reference, on word
 // lists of growing size. After the runs, one line per workload gives how many times faster the
-// generator is: "speedup <workload> <ratio>".
+// generator is: "speedup <workload> <ratio>"; then the whole search of the generation driver is
+// timed (see SearchTiming.h).
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +15,7 @@
 
 #include "LiteralGenerator.h"
 #include "SampleWordLists.h"
+#include "SearchTiming.h"
 #include "engine/Generator.h"
 
 namespace vantrel {
@@ -113,6 +115,7 @@ int main(int argc, char** argv) {
   SpeedupReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintSpeedups();
+  PrintSearchTimes();
   benchmark::Shutdown();
   return 0;
 }

@@ -110,27 +110,43 @@ class Attempt {
 
   // The full scan lists across positions before down ones, each column by column from the top,
   // an across position once per crossing unless loose crossings are favoured; one draw over the
-  // cumulative weights in that order takes the entry a draw over that list would take.
+  // cumulative weights in that order takes the entry a draw over that list would take. Only the
+  // direction the draw falls in needs its order, and where every weight is one, only the rank.
   void PlaceChosenCandidate(int wordIndex) {
-    const auto byOrder = [](const PlacementCandidate& l, const PlacementCandidate& r) {
-      return l.Order < r.Order;
-    };
-    std::sort(across_.begin(), across_.end(), byOrder);
-    std::sort(down_.begin(), down_.end(), byOrder);
     const auto acrossWeight = [&](const PlacementCandidate& c) {
       return options_.FavorLoose ? 1 : c.Crossings;
     };
-    int total = static_cast<int>(down_.size());
-    for (const PlacementCandidate& candidate : across_) total += acrossWeight(candidate);
-    int pick = random_.Choose(total) - 1;
+    int acrossTotal = 0;
+    for (const PlacementCandidate& candidate : across_) acrossTotal += acrossWeight(candidate);
+    int pick = random_.Choose(acrossTotal + static_cast<int>(down_.size())) - 1;
+    if (pick >= acrossTotal) {
+      const PlacementCandidate& chosen = NthInScanOrder(down_, pick - acrossTotal);
+      Place(wordIndex, chosen.X, chosen.Y, Down);
+      return;
+    }
+    if (options_.FavorLoose) {
+      const PlacementCandidate& chosen = NthInScanOrder(across_, pick);
+      Place(wordIndex, chosen.X, chosen.Y, Across);
+      return;
+    }
+    std::sort(across_.begin(), across_.end(), ByScanOrder);
     for (const PlacementCandidate& candidate : across_) {
-      if (pick < acrossWeight(candidate)) {
+      if (pick < candidate.Crossings) {
         Place(wordIndex, candidate.X, candidate.Y, Across);
         return;
       }
-      pick -= acrossWeight(candidate);
+      pick -= candidate.Crossings;
     }
-    Place(wordIndex, down_[pick].X, down_[pick].Y, Down);
+  }
+
+  static bool ByScanOrder(const PlacementCandidate& l, const PlacementCandidate& r) {
+    return l.Order < r.Order;
+  }
+
+  static const PlacementCandidate& NthInScanOrder(std::vector<PlacementCandidate>& candidates,
+                                                  int n) {
+    std::nth_element(candidates.begin(), candidates.begin() + n, candidates.end(), ByScanOrder);
+    return candidates[n];
   }
 
   void Place(int wordIndex, int x, int y, int direction) {

@@ -7,16 +7,31 @@ namespace vantrel {
 
 namespace {
 
-// Stretches are told apart up to this length; longer ones share the last class.
-constexpr int kLongestStretchClass = 16;
-constexpr int kStretchClasses = kLongestStretchClass + 1;
+// The rooms before and after a host are told apart up to this many letters; larger ones share
+// the last class. A letter's buckets then fit the bits of one word.
+constexpr int kRoomClasses = 8;
+constexpr int kBucketsPerLetter = kRoomClasses * kRoomClasses;
+static_assert(kBucketsPerLetter == 64);
 
 // Search stamps count on from layout to layout and start again from here.
 constexpr int kLastSearchStamp = 1 << 30;
 
-int BucketOf(int letterId, int stretch) {
-  return letterId * kStretchClasses + std::min(stretch, kLongestStretchClass);
+int RoomClass(int room) { return std::clamp(room, 0, kRoomClasses - 1); }
+
+// Buckets are numbered by letter, then by the class of the room before the host, then after it.
+int BucketOf(int letterId, int before, int reach) {
+  return letterId * kBucketsPerLetter + RoomClass(before) * kRoomClasses + RoomClass(reach);
 }
+
+// The buckets of a letter, as bits, whose hosts may have room for before letters before them and
+// after letters after them.
+std::uint64_t BucketsWithRoom(int before, int after) {
+  const std::uint64_t rows = ~std::uint64_t{0} << (RoomClass(before) * kRoomClasses);
+  const std::uint64_t columns = ((0xFFu << RoomClass(after)) & 0xFFu) * 0x0101010101010101ULL;
+  return rows & columns;
+}
+
+std::uint64_t BucketBit(int bucket) { return std::uint64_t{1} << (bucket % kBucketsPerLetter); }
 
 }  // namespace
 
@@ -31,16 +46,21 @@ void PlacementIndex::Direction::Reset(bool across, int width, int height, int le
   Codes.assign(cells, EmptyCell);
   Letters.assign(cells, 0);
   Blocked.Reset(LineCount + 2, LineStride);
+  Lettered.Reset(LineCount + 2, LineStride);
   for (int line = 0; line <= LineCount + 1; ++line) {
     Blocked.Assign(line, 0, true);
     Blocked.Assign(line, LineLength + 1, true);
   }
-  Buckets.resize(static_cast<std::size_t>(letterCount) * kStretchClasses);
-  for (std::vector<Host>& bucket : Buckets) bucket.clear();
-  FilledClasses.assign(letterCount, 0);
+  // There are many buckets per letter; only those in use need emptying.
+  for (std::size_t letterId = 0; letterId < FilledBuckets.size(); ++letterId) {
+    for (std::uint64_t filled = FilledBuckets[letterId]; filled != 0; filled &= filled - 1) {
+      Buckets[letterId * kBucketsPerLetter + std::countr_zero(filled)].clear();
+    }
+  }
+  Buckets.resize(static_cast<std::size_t>(letterCount) * kBucketsPerLetter);
+  FilledBuckets.assign(letterCount, 0);
   Slots.clear();
-  LineHosts.resize(LineCount + 2);
-  for (std::vector<int>& hosts : LineHosts) hosts.clear();
+  HostAt.assign(cells, -1);
   ChangedLines.clear();
   FirstChange.assign(LineCount + 2, LineStride);
   LastChange.assign(LineCount + 2, -1);
@@ -138,9 +158,12 @@ void PlacementIndex::WordPlaced(const PlacedWord& placed) {
 
 void PlacementIndex::CopyCell(int x, int y) {
   if (x < 1 || x > width_ || y < 1 || y > height_) return;
+  const int code = grid_->Occupancy(x, y);
   for (Direction* d : {&across_, &down_}) {
-    d->Codes[d->Cell(x, y)] = static_cast<std::uint8_t>(grid_->Occupancy(x, y));
+    d->Codes[d->Cell(x, y)] = static_cast<std::uint8_t>(code);
     d->Letters[d->Cell(x, y)] = grid_->Letter(x, y);
+    d->Lettered.Assign(d->Line(x, y), d->Position(x, y), code != EmptyCell && code != BlockedCell);
+    NoteChange(*d, d->Line(x, y), d->Position(x, y));
   }
 }
 
@@ -154,32 +177,36 @@ void PlacementIndex::RefreshCell(Direction& d, int x, int y) {
   const int position = d.Position(x, y);
   if (d.Blocked.Test(line, position) == blocked) return;
   d.Blocked.Assign(line, position, blocked);
+  NoteChange(d, line, position);
+}
+
+void PlacementIndex::NoteChange(Direction& d, int line, int position) {
   if (d.FirstChange[line] > d.LastChange[line]) d.ChangedLines.push_back(line);
   d.FirstChange[line] = std::min(d.FirstChange[line], position);
   d.LastChange[line] = std::max(d.LastChange[line], position);
 }
 
-// A host's stretch changes only when a position in it or next to it changed; a crossed host
-// cell is blocked, so that is noticed here too, and it leaves for good.
+// A host's room depends only on the cells of its stretch and the two next to it, so it changes
+// only when one of those changed. The blocked cells nearest to the changed positions did not
+// change, so such hosts lie between them. A crossed host cell is blocked: it leaves for good.
 void PlacementIndex::RefreshChangedLines(Direction& d) {
   for (const int line : d.ChangedLines) {
-    std::vector<int>& ids = d.LineHosts[line];
-    for (std::size_t i = 0; i < ids.size();) {
-      const HostSlot& slot = d.Slots[ids[i]];
+    const int from = d.Blocked.PreviousSet(line, d.FirstChange[line]);
+    const int to = d.Blocked.NextSet(line, d.LastChange[line]);
+    for (int position = d.Lettered.NextSet(line, from); position != -1 && position < to;
+         position = d.Lettered.NextSet(line, position)) {
+      const int cell = line * d.LineStride + position;
+      const int id = d.HostAt[cell];
+      if (id < 0) continue;
+      if (d.Codes[cell] != d.Other) {
+        RemoveFromBucket(d, id);
+        d.HostAt[cell] = -1;
+        continue;
+      }
+      const HostSlot& slot = d.Slots[id];
       Host host = d.Buckets[slot.Bucket][slot.Slot];
-      if (host.FreeEnd + 1 < d.FirstChange[line] || host.Free - 1 > d.LastChange[line]) {
-        ++i;
-        continue;
-      }
-      if (d.Codes[host.Cell] != d.Other) {
-        RemoveFromBucket(d, host.Id);
-        ids[i] = ids.back();
-        ids.pop_back();
-        continue;
-      }
-      FindFreeStretch(d, host);
-      Rebucket(d, host, BucketOf(slot.LetterId, host.Length()));
-      ++i;
+      MeasureRoom(d, host);
+      Rebucket(d, host, BucketOf(slot.LetterId, host.Before, host.Reach));
     }
     d.FirstChange[line] = d.LineStride;
     d.LastChange[line] = -1;
@@ -188,16 +215,30 @@ void PlacementIndex::RefreshChangedLines(Direction& d) {
 }
 
 void PlacementIndex::AddHost(Direction& d, int letterId, int x, int y) {
-  Host host{d.Cell(x, y), d.Line(x, y), d.Position(x, y), 0, 0, static_cast<int>(d.Slots.size())};
-  FindFreeStretch(d, host);
+  Host host{d.Cell(x, y), d.Line(x, y), d.Position(x, y), static_cast<int>(d.Slots.size())};
+  MeasureRoom(d, host);
   d.Slots.push_back(HostSlot{-1, 0, letterId});
-  d.LineHosts[host.Line].push_back(host.Id);
-  Rebucket(d, host, BucketOf(letterId, host.Length()));
+  d.HostAt[host.Cell] = host.Id;
+  Rebucket(d, host, BucketOf(letterId, host.Before, host.Reach));
 }
 
-void PlacementIndex::FindFreeStretch(const Direction& d, Host& host) const {
-  host.Free = d.Blocked.PreviousSet(host.Line, host.Position) + 1;
-  host.FreeEnd = d.Blocked.NextSet(host.Line, host.Position) - 1;
+// A word crossing the host first starts after the letter before the host and after the empty
+// cell that must follow that letter; it must not start right after a non-empty cell that bounds
+// the stretch, nor end right before one. Until the next letter after the host, of which it must
+// leave the cell before empty too, it crosses nothing else.
+void PlacementIndex::MeasureRoom(const Direction& d, Host& host) const {
+  const int line = host.Line;
+  const int position = host.Position;
+  const std::uint8_t* codes = d.Codes.data() + line * d.LineStride;
+  host.Free = d.Blocked.PreviousSet(line, position) + 1;
+  host.FreeEnd = d.Blocked.NextSet(line, position) - 1;
+  const int first = std::max(host.Free + (codes[host.Free - 1] != EmptyCell ? 1 : 0),
+                             d.Lettered.PreviousSet(line, position) + 2);
+  const int last = host.FreeEnd - (codes[host.FreeEnd + 1] != EmptyCell ? 1 : 0);
+  const int nextLetter = d.Lettered.NextSet(line, position);
+  host.Before = position - first;
+  host.Reach = last - position;
+  host.Alone = (nextLetter == -1 ? last : std::min(last, nextLetter - 2)) - position;
 }
 
 void PlacementIndex::Rebucket(Direction& d, const Host& host, int bucket) {
@@ -210,7 +251,7 @@ void PlacementIndex::Rebucket(Direction& d, const Host& host, int bucket) {
   slot.Bucket = bucket;
   slot.Slot = static_cast<int>(d.Buckets[bucket].size());
   d.Buckets[bucket].push_back(host);
-  d.FilledClasses[bucket / kStretchClasses] |= std::uint32_t{1} << (bucket % kStretchClasses);
+  d.FilledBuckets[bucket / kBucketsPerLetter] |= BucketBit(bucket);
 }
 
 void PlacementIndex::RemoveFromBucket(Direction& d, int id) {
@@ -219,10 +260,7 @@ void PlacementIndex::RemoveFromBucket(Direction& d, int id) {
   bucket[slot.Slot] = bucket.back();
   d.Slots[bucket[slot.Slot].Id].Slot = slot.Slot;
   bucket.pop_back();
-  if (bucket.empty()) {
-    d.FilledClasses[slot.Bucket / kStretchClasses] &=
-        ~(std::uint32_t{1} << (slot.Bucket % kStretchClasses));
-  }
+  if (bucket.empty()) d.FilledBuckets[slot.Bucket / kBucketsPerLetter] &= ~BucketBit(slot.Bucket);
   slot.Bucket = -1;
 }
 
@@ -239,18 +277,24 @@ void PlacementIndex::FindPositions(int wordIndex, int direction, int checkedUpTo
   }
 }
 
-// The non-empty stretch classes of a letter's hosts that can hold a word of length.
-std::uint32_t PlacementIndex::RoomyClasses(const Direction& d, int letterId, int length) const {
-  return d.FilledClasses[letterId] & (~std::uint32_t{0} << std::min(length, kLongestStretchClass));
+// Calls visit with each non-empty bucket of a letter's hosts whose room may take a word with
+// before letters before the host and after letters after it.
+template <typename Visit>
+void PlacementIndex::ForEachBucketWithRoom(const Direction& d, int letterId, int before, int after,
+                                           const Visit& visit) const {
+  for (std::uint64_t buckets = d.FilledBuckets[letterId] & BucketsWithRoom(before, after);
+       buckets != 0; buckets &= buckets - 1) {
+    visit(d.Buckets[letterId * kBucketsPerLetter + std::countr_zero(buckets)]);
+  }
 }
 
 std::size_t PlacementIndex::HostVisits(const IndexedWord& word, const Direction& d) const {
   std::size_t visits = 0;
   for (int g = word.FirstGroup; g < word.EndGroup; ++g) {
-    const int letterId = letterGroups_[g].LetterId;
-    for (std::uint32_t classes = RoomyClasses(d, letterId, word.Length); classes != 0;
-         classes &= classes - 1) {
-      visits += d.Buckets[letterId * kStretchClasses + std::countr_zero(classes)].size();
+    const LetterGroup& group = letterGroups_[g];
+    for (int o = group.FirstOffset; o < group.EndOffset; ++o) {
+      ForEachBucketWithRoom(d, group.LetterId, offsets_[o], word.Length - 1 - offsets_[o],
+                            [&](const std::vector<Host>& hosts) { visits += hosts.size(); });
     }
   }
   return visits;
@@ -269,10 +313,12 @@ void PlacementIndex::SearchHosts(const IndexedWord& word, Direction& d,
                                  std::vector<PlacementCandidate>& out) {
   for (int g = word.FirstGroup; g < word.EndGroup; ++g) {
     const LetterGroup& group = letterGroups_[g];
-    for (std::uint32_t classes = RoomyClasses(d, group.LetterId, word.Length); classes != 0;
-         classes &= classes - 1) {
-      const int bucket = group.LetterId * kStretchClasses + std::countr_zero(classes);
-      SearchAround<true>(word, group, d, d.Buckets[bucket], out);
+    for (int o = group.FirstOffset; o < group.EndOffset; ++o) {
+      const int offset = offsets_[o];
+      ForEachBucketWithRoom(d, group.LetterId, offset, word.Length - 1 - offset,
+                            [&](const std::vector<Host>& hosts) {
+                              SearchFirstCrossings(word, offset, d, hosts, out);
+                            });
     }
   }
 }
@@ -291,8 +337,8 @@ void PlacementIndex::SearchNewWords(const IndexedWord& word, Direction& d, int c
       if (d.Codes[host.Cell] != d.Other) continue;
       const LetterGroup* group = GroupOf(word, d.Letters[host.Cell]);
       if (group == nullptr) continue;
-      FindFreeStretch(d, host);
-      SearchAround<false>(word, *group, d, std::span<const Host>(&host, 1), out);
+      MeasureRoom(d, host);
+      SearchAnyCrossing(word, *group, d, host, out);
     }
   }
 }
@@ -316,47 +362,57 @@ void PlacementIndex::SearchFullLength(const IndexedWord& word, const Direction& 
   }
 }
 
-// Tests, for each host with room for the word, every start that puts an occurrence of the
-// group's letter on the host cell and keeps the word within the host's free stretch, so that
-// only empty cells and host cells lie under it; the margin of empty cells around the grid stands
-// in for the grid-edge tests. A position crossing several hosts is met from each of them: when
-// every host is searched, it is kept only from the first host it crosses, otherwise the
-// searches remember the starts they found.
-template <bool kFromFirstCrossing>
-void PlacementIndex::SearchAround(const IndexedWord& word, const LetterGroup& group, Direction& d,
-                                  std::span<const Host> hosts,
-                                  std::vector<PlacementCandidate>& out) {
-  // Locals, so that adding to out does not make the compiler reload them.
-  const std::uint8_t* codes = d.Codes.data();
-  const char16_t* letters = d.Letters.data();
-  const char16_t* wordLetters = word.Letters;
-  const int length = word.Length;
-  const int* firstOffset = offsets_.data() + group.FirstOffset;
-  const int* endOffset = offsets_.data() + group.EndOffset;
+// The starts that put the word's letter at offset on a host cell, keep the word within the
+// host's free stretch, so that only empty cells and host cells lie under it, and make the host
+// the first cell it crosses: a position crossing several hosts is met from each of them and kept
+// from the first only. The margin of empty cells around the grid stands in for the grid-edge
+// tests.
+void PlacementIndex::SearchFirstCrossings(const IndexedWord& word, int offset, const Direction& d,
+                                          std::span<const Host> hosts,
+                                          std::vector<PlacementCandidate>& out) const {
+  const int after = word.Length - 1 - offset;
   for (const Host& host : hosts) {
-    if (host.Length() < length) continue;
-    const int lowest = host.Position + length - 1 - host.FreeEnd;
-    const int highest = host.Position - host.Free;
-    for (const int* offset = firstOffset; offset != endOffset; ++offset) {
-      const int k = *offset;
-      if (k < lowest || k > highest) continue;
-      const int start = host.Cell - k;
-      if (codes[start - 1] != EmptyCell || codes[start + length] != EmptyCell) continue;
-      int crossings = 0;
-      bool legal = true;
-      for (int j = 0; j < length && legal; ++j) {
-        if (codes[start + j] == EmptyCell) continue;
-        legal = !(kFromFirstCrossing && j < k) && letters[start + j] == wordLetters[j];
-        ++crossings;
-      }
-      if (!legal) continue;
-      if (!kFromFirstCrossing) {
-        if (d.Seen[start] == search_) continue;
-        d.Seen[start] = search_;
-      }
-      out.push_back(Candidate(d, host.Line, host.Position - k, crossings));
-    }
+    // The last room classes hold rooms of every size from theirs on.
+    if (host.Before < offset || host.Reach < after) continue;
+    const int start = host.Position - offset;
+    const int crossings = after <= host.Alone ? 1 : CrossingsInStretch(word, d, host.Line, start);
+    if (crossings > 0) out.push_back(Candidate(d, host.Line, start, crossings));
   }
+}
+
+// For a host of a word placed since the last search: its starts within the free stretch that
+// are legal, whichever host they cross first; a search remembers the starts it found.
+void PlacementIndex::SearchAnyCrossing(const IndexedWord& word, const LetterGroup& group,
+                                       Direction& d, const Host& host,
+                                       std::vector<PlacementCandidate>& out) {
+  for (int o = group.FirstOffset; o < group.EndOffset; ++o) {
+    const int start = host.Position - offsets_[o];
+    if (start < host.Free || start + word.Length - 1 > host.FreeEnd) continue;
+    const int crossings = CrossingsInStretch(word, d, host.Line, start);
+    const int cell = host.Line * d.LineStride + start;
+    if (crossings == 0 || d.Seen[cell] == search_) continue;
+    d.Seen[cell] = search_;
+    out.push_back(Candidate(d, host.Line, start, crossings));
+  }
+}
+
+// The letters the word starting at start on a line shares with placed words, or 0 when one of
+// them differs or a cell before or after the word is not empty. The caller keeps the word within
+// a free stretch, so that only empty cells and host cells lie under it.
+int PlacementIndex::CrossingsInStretch(const IndexedWord& word, const Direction& d, int line,
+                                       int start) const {
+  const int lineStart = line * d.LineStride;
+  const int end = start + word.Length;
+  if (d.Codes[lineStart + start - 1] != EmptyCell || d.Codes[lineStart + end] != EmptyCell) {
+    return 0;
+  }
+  int crossings = 0;
+  for (int position = d.Lettered.NextSet(line, start - 1); position != -1 && position < end;
+       position = d.Lettered.NextSet(line, position)) {
+    if (d.Letters[lineStart + position] != word.Letters[position - start]) return 0;
+    ++crossings;
+  }
+  return crossings;
 }
 
 // The full test of a position, cell by cell, for any layout.

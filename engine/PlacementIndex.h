@@ -28,8 +28,9 @@ struct PlacementCandidate {
 // forbid), except a word as long as the grid exactly covering another. So the positions of a
 // word are found from the cells holding a letter of the other direction only (host cells),
 // equal to one of the word's letters, within the stretch of the host's line that words of the
-// word's direction may cover. Hosts are kept by letter and by the length of that stretch, so
-// a search meets only hosts with room for the word.
+// word's direction may cover. Each host knows how far a word crossing it may reach on either
+// side, and hosts are kept by letter and by that room, so that a search meets only hosts with
+// room for the word and seldom has to look at the cells under it.
 class PlacementIndex {
  public:
   // Starts over for the empty layout grid and the words to be placed in it. The index reads
@@ -67,15 +68,20 @@ class PlacementIndex {
     int EndOffset = 0;
   };
 
-  // A host cell and the free stretch [Free, FreeEnd] of positions around it on its line.
+  // A host cell, the free stretch [Free, FreeEnd] of positions around it on its line, and the
+  // room of a word that crosses no letter of the line before the host: it may put up to Before
+  // letters before the host and up to Reach after it; with up to Alone letters after it, it
+  // crosses the host only and is legal.
   struct Host {
     int Cell = 0;  // in the direction's own copy
     int Line = 0;
     int Position = 0;
+    int Id = 0;
     int Free = 0;
     int FreeEnd = 0;
-    int Id = 0;
-    int Length() const { return FreeEnd - Free + 1; }
+    int Before = 0;
+    int Reach = 0;
+    int Alone = 0;
   };
 
   // Where the host with an id is kept; Bucket -1 once the cell is crossed.
@@ -104,12 +110,13 @@ class PlacementIndex {
     int LineStride = 0;
     std::vector<std::uint8_t> Codes;
     std::vector<char16_t> Letters;
-    LineBits Blocked;  // a word of this direction can not cover the cell; so are the margins
-    std::vector<std::vector<Host>> Buckets;    // per letter id and stretch class
-    std::vector<std::uint32_t> FilledClasses;  // per letter id: a bit per non-empty bucket
+    LineBits Blocked;   // a word of this direction can not cover the cell; so are the margins
+    LineBits Lettered;  // the cell holds a letter
+    std::vector<std::vector<Host>> Buckets;    // per letter id and classes of room before and after
+    std::vector<std::uint64_t> FilledBuckets;  // per letter id: a bit per non-empty bucket
     std::vector<HostSlot> Slots;               // per host id
-    std::vector<std::vector<int>> LineHosts;   // per line: ids of its hosts
-    std::vector<int> ChangedLines;             // lines where Blocked changed with the last word
+    std::vector<int> HostAt;                   // per cell: the id of its host, or -1
+    std::vector<int> ChangedLines;             // lines where cells changed with the last word
     std::vector<int> FirstChange;              // per line: the changed positions, or none when
     std::vector<int> LastChange;               // the first is past the last
     std::vector<int> Seen;                     // per start cell: the search that found it
@@ -121,12 +128,15 @@ class PlacementIndex {
   void IndexWords(const std::vector<WordEntry>& workWords);
   void CopyCell(int x, int y);
   void RefreshCell(Direction& d, int x, int y);
+  static void NoteChange(Direction& d, int line, int position);
   void RefreshChangedLines(Direction& d);
   void AddHost(Direction& d, int letterId, int x, int y);
-  void FindFreeStretch(const Direction& d, Host& host) const;
+  void MeasureRoom(const Direction& d, Host& host) const;
   void Rebucket(Direction& d, const Host& host, int bucket);
   void RemoveFromBucket(Direction& d, int id);
-  std::uint32_t RoomyClasses(const Direction& d, int letterId, int length) const;
+  template <typename Visit>
+  void ForEachBucketWithRoom(const Direction& d, int letterId, int before, int after,
+                             const Visit& visit) const;
   std::size_t HostVisits(const IndexedWord& word, const Direction& d) const;
   std::size_t NewCells(int checkedUpTo) const;
   void SearchHosts(const IndexedWord& word, Direction& d, std::vector<PlacementCandidate>& out);
@@ -135,9 +145,12 @@ class PlacementIndex {
   const LetterGroup* GroupOf(const IndexedWord& word, char16_t letter) const;
   void SearchFullLength(const IndexedWord& word, const Direction& d,
                         std::vector<PlacementCandidate>& out) const;
-  template <bool kFromFirstCrossing>
-  void SearchAround(const IndexedWord& word, const LetterGroup& group, Direction& d,
-                    std::span<const Host> hosts, std::vector<PlacementCandidate>& out);
+  void SearchFirstCrossings(const IndexedWord& word, int offset, const Direction& d,
+                            std::span<const Host> hosts,
+                            std::vector<PlacementCandidate>& out) const;
+  void SearchAnyCrossing(const IndexedWord& word, const LetterGroup& group, Direction& d,
+                         const Host& host, std::vector<PlacementCandidate>& out);
+  int CrossingsInStretch(const IndexedWord& word, const Direction& d, int line, int start) const;
   int CrossingsCellByCell(const IndexedWord& word, const Direction& d, int start) const;
   PlacementCandidate Candidate(const Direction& d, int line, int position, int crossings) const;
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
+
+#include "engine/MersenneTwister64.h"
 
 namespace vantrel {
 
@@ -11,19 +12,17 @@ class RandomGenerator {
  public:
   explicit RandomGenerator(std::uint64_t seed = 1) : engine_(seed) {}
 
-  void Seed(std::uint64_t seed) { engine_.seed(seed); }
+  void Seed(std::uint64_t seed) { engine_.Seed(seed); }
   void SeedFromClock();
 
   // Uniform in [0, 1).
-  double NextUniform() {
-    return static_cast<double>(engine_() >> 11) * (1.0 / 9007199254740992.0);
-  }
+  double NextUniform() { return static_cast<double>(engine_() >> 11) * (1.0 / 9007199254740992.0); }
 
   // A 1-based choice among n items: floor(r * n) + 1.
   int Choose(int n) { return static_cast<int>(NextUniform() * n) + 1; }
 
  private:
-  std::mt19937_64 engine_;
+  MersenneTwister64 engine_;
 };
 
 // The one generator of the program run; seeded from the clock at start-up, seedable by tests.

@@ -15,6 +15,7 @@ struct WordListCase {
   const char* Name;
   std::function<Crossword()> Make;
   QString CombineSetting;
+  int Seeds = kSeeds;  // fewer where the literal scan is slow
 };
 
 Crossword SampleCase(int count, int minLength, int maxLength, int width, int height,
@@ -52,6 +53,9 @@ const WordListCase kWordLists[] = {
     {"LongColumns", [] { return SampleCase(40, 3, 9, 9, 70, 6); }, ""},
     {"Pairs", PairsCase, "IJ LL"},
     {"Oddities", OdditiesCase, ""},
+    // The largest grid filled until words no longer fit: long lines, many hosts per letter,
+    // positions crossing several words.
+    {"DenseLargest", [] { return SampleCase(1400, 3, 9, 120, 120, 7); }, "", 3},
 };
 
 using OracleParam = std::tuple<int, bool, bool>;  // word list, Favor Loose, Random primary
@@ -71,7 +75,7 @@ TEST_P(GeneratorOracleTest, MatchesTheLiteralScan) {
   const int wordCount = blank.Words.WordCount();
   int totalPlaced = 0;
 
-  for (int seed = 1; seed <= kSeeds; ++seed) {
+  for (int seed = 1; seed <= list.Seeds; ++seed) {
     const int primary = 1 + seed % wordCount;
     Crossword fast = blank;
     Crossword literal = blank;
@@ -91,7 +95,7 @@ TEST_P(GeneratorOracleTest, MatchesTheLiteralScan) {
     totalPlaced += fast.Grid.WordsUsed();
   }
   // Guards against a vacuous comparison of layouts that hardly grow.
-  EXPECT_GT(totalPlaced, kSeeds * 4);
+  EXPECT_GT(totalPlaced, list.Seeds * 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(WordLists, GeneratorOracleTest,
