@@ -36,8 +36,11 @@ struct WordParameters {
   QStringList Ys;
 };
 
-void AppendWords(const Crossword& puzzle, WordDirection direction, WordParameters& parameters) {
-  for (const NumberedClue& clue : CluesInDirection(puzzle, direction)) {
+WordParameters CollectWordParameters(const Crossword& puzzle) {
+  const PageWordOrder order = WordsAcrossThenDown(puzzle);
+  WordParameters parameters;
+  parameters.AcrossCount = order.AcrossCount;
+  for (const NumberedClue& clue : order.Words) {
     const NumberedCell& cell = puzzle.Number(clue.Number);
     QString clueText = puzzle.Words.Entry(clue.WordIndex).Clue;
     clueText.replace(u'"', u'\'');
@@ -46,13 +49,6 @@ void AppendWords(const Crossword& puzzle, WordDirection direction, WordParameter
     parameters.Xs << QString::number(cell.X - puzzle.TrimLeft);
     parameters.Ys << QString::number(cell.Y - puzzle.TrimTop);
   }
-}
-
-WordParameters CollectWordParameters(const Crossword& puzzle) {
-  WordParameters parameters;
-  AppendWords(puzzle, Across, parameters);
-  parameters.AcrossCount = static_cast<int>(parameters.Words.size());
-  AppendWords(puzzle, Down, parameters);
   return parameters;
 }
 

@@ -98,7 +98,7 @@ public class VantrelCrossword extends Applet implements ActionListener, MouseLis
     setBackground(new Color(HexParameter("Background", 0xFFFFFF)));
     squareSize = Math.max(8, IntParameter("GridSize", 16));
     letterFont = new Font("SansSerif", Font.BOLD, IntParameter("FontSize", 10));
-    numberFont = new Font("SansSerif", Font.PLAIN, Math.max(6, squareSize * 7 / 16));
+    numberFont = new Font("SansSerif", Font.PLAIN, Math.max(6, squareSize * 6 / 16));
     clueFont = new Font("SansSerif", Font.PLAIN, IntParameter("ClueFontSize", 11));
     clueBoldFont = clueFont.deriveFont(Font.BOLD);
     helpUrl = getParameter("HelpURL");
@@ -587,7 +587,7 @@ public class VantrelCrossword extends Applet implements ActionListener, MouseLis
       g.setFont(letterFont);
       FontMetrics metrics = g.getFontMetrics();
       String letter = String.valueOf(letters[cell]);
-      g.drawString(letter, left + (squareSize - metrics.stringWidth(letter)) / 2 + 1,
+      g.drawString(letter, left + (squareSize - metrics.stringWidth(letter)) / 2 + 2,
                    top + squareSize - 2);
     }
   }
