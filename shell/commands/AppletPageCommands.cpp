@@ -64,18 +64,17 @@ void SaveAppletPage(CommandContext& context, const HelpTopicOpener& openHelpTopi
   context.Shell.OpenWithShell(path);
 }
 
-bool WriteAppletPage(CommandContext& context, const QString& path, bool solvingAllowed,
+void WriteAppletPage(CommandContext& context, const QString& path, bool solvingAllowed,
                      const HelpTopicOpener& openHelpTopic) {
   context.Log.DebugWriteLog(QStringLiteral("Created a web page using the Java applet."));
   const std::optional<QString> templateText =
       LoadExportTemplate(context, QStringLiteral("HtmlTemplateJava"), kSaveFailed);
-  if (!templateText) return false;
+  if (!templateText) return;
   const QByteArray page =
       BuildAppletPage(context.Puzzle, *templateText, solvingAllowed, context.CodePage);
-  if (!WriteExportFile(context, path, page, kSaveFailed)) return false;
-  if (!WriteAppletBeside(context, path)) return false;
+  if (!WriteExportFile(context, path, page, kSaveFailed)) return;
+  if (!WriteAppletBeside(context, path)) return;
   if (openHelpTopic) OfferAppletHelpOnce(context, openHelpTopic);
-  return true;
 }
 
 }  // namespace vantrel

@@ -18,8 +18,8 @@ void SaveAppletPage(CommandContext& context, const HelpTopicOpener& openHelpTopi
 // Writes the applet page to path and the applet into its folder when none is there; reports a
 // failure itself. The first time a user saves an applet page it says that the applet must go
 // onto the web server too and offers the help on it; without a help opener (nobody there to
-// answer) it asks nothing. Returns whether the page and the applet are saved.
-bool WriteAppletPage(CommandContext& context, const QString& path, bool solvingAllowed,
+// answer) it asks nothing.
+void WriteAppletPage(CommandContext& context, const QString& path, bool solvingAllowed,
                      const HelpTopicOpener& openHelpTopic);
 
 }  // namespace vantrel

@@ -196,7 +196,7 @@ TEST_F(AppletPageCommands, KeepsAnEarlierPageWhenTheTemplateCannotBeRead) {
 // one-time question waits for the program.
 TEST_F(AppletPageCommands, WithoutAHelpOpenerNothingIsAsked) {
   CommandContext context = Context();
-  EXPECT_TRUE(WriteAppletPage(context, PagePath(), true, HelpTopicOpener()));
+  WriteAppletPage(context, PagePath(), true, HelpTopicOpener());
   EXPECT_TRUE(Prompts.Calls.empty());
   EXPECT_EQ(Read(AppletPath()), BuiltInApplet());
   EXPECT_EQ(StoredNumber(QStringLiteral("Saved applet")), 0);
