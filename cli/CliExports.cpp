@@ -16,6 +16,7 @@
 #include "shell/Settings.h"
 #include "shell/commands/AcrossLiteCommands.h"
 #include "shell/commands/AnswerCommands.h"
+#include "shell/commands/AppletPageCommands.h"
 #include "shell/commands/CommandContext.h"
 #include "shell/commands/EpsGridCommands.h"
 #include "shell/commands/InteractivePageCommands.h"
@@ -75,6 +76,8 @@ bool RunCliExports(const CliOptions& options, const Crossword& puzzle, const Set
       {options.HtmlPath, [](CommandContext& c) { SavePrintablePage(c, false); }},
       {options.HtmlKeyPath, [](CommandContext& c) { SavePrintablePage(c, true); }},
       {options.WebPath, [](CommandContext& c) { SaveInteractivePage(c); }},
+      // Nobody is there to answer the offer of help on the applet.
+      {options.AppletPath, [](CommandContext& c) { SaveAppletPage(c, HelpTopicOpener()); }},
       {options.RtfPath, [](CommandContext& c) { ExportRtfClues(c); }},
       {options.EpsPath, [](CommandContext& c) { ExportEpsGrid(c); }},
       {options.WmfPath,

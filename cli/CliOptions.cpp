@@ -37,6 +37,10 @@ const FileOption kFileOptions[] = {
     {"html-key", "FILE", "Saves a printable web page with the answers.", &CliOptions::HtmlKeyPath},
     {"web", "FILE", "Saves an interactive web page that solvers fill in and check in the browser.",
      &CliOptions::WebPath},
+    {"applet", "FILE",
+     "Saves a web page that hosts the Java applet, and the applet VantrelCrossword.class beside "
+     "it when the folder has none.",
+     &CliOptions::AppletPath},
     {"rtf", "FILE",
      "Saves the clues as an RTF document, and the answer key beside it as \"FILE (key).rtf\".",
      &CliOptions::RtfPath},

@@ -25,6 +25,7 @@ struct CliOptions {
   QString HtmlPath;
   QString HtmlKeyPath;
   QString WebPath;
+  QString AppletPath;
   QString RtfPath;
   QString EpsPath;
   QString WmfPath;

@@ -15,6 +15,14 @@ std::vector<NumberedClue> CluesInDirection(const Crossword& puzzle, WordDirectio
   return clues;
 }
 
+PageWordOrder WordsAcrossThenDown(const Crossword& puzzle) {
+  PageWordOrder order{CluesInDirection(puzzle, Across), 0};
+  order.AcrossCount = static_cast<int>(order.Words.size());
+  const std::vector<NumberedClue> down = CluesInDirection(puzzle, Down);
+  order.Words.insert(order.Words.end(), down.begin(), down.end());
+  return order;
+}
+
 int SquareCount(const QString& word, const LetterPairs& pairs) {
   return static_cast<int>(pairs.CombinePairs(word, false).size());
 }

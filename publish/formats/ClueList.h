@@ -20,6 +20,14 @@ struct NumberedClue {
 // starts row by row across the used area.
 std::vector<NumberedClue> CluesInDirection(const Crossword& puzzle, WordDirection direction);
 
+// The order the playable web pages number their words in, from 0: the across clues, then the
+// down clues, each in increasing clue number. Words before AcrossCount are across.
+struct PageWordOrder {
+  std::vector<NumberedClue> Words;
+  int AcrossCount = 0;
+};
+PageWordOrder WordsAcrossThenDown(const Crossword& puzzle);
+
 // The number of squares a word takes: a combined letter pair counts as one.
 int SquareCount(const QString& word, const LetterPairs& pairs);
 

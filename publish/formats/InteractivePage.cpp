@@ -58,8 +58,11 @@ struct PageLists {
   QStringList Ys;
 };
 
-void AppendWords(const Crossword& puzzle, WordDirection direction, PageLists& lists) {
-  for (const NumberedClue& clue : CluesInDirection(puzzle, direction)) {
+PageLists BuildLists(const Crossword& puzzle) {
+  const PageWordOrder order = WordsAcrossThenDown(puzzle);
+  PageLists lists;
+  lists.AcrossCount = order.AcrossCount;
+  for (const NumberedClue& clue : order.Words) {
     const WordEntry& entry = puzzle.Words.Entry(clue.WordIndex);
     const NumberedCell& cell = puzzle.Number(clue.Number);
     lists.Answers << ScriptString(entry.Word);
@@ -69,13 +72,6 @@ void AppendWords(const Crossword& puzzle, WordDirection direction, PageLists& li
     lists.Xs << QString::number(cell.X - puzzle.TrimLeft);
     lists.Ys << QString::number(cell.Y - puzzle.TrimTop);
   }
-}
-
-PageLists BuildLists(const Crossword& puzzle) {
-  PageLists lists;
-  AppendWords(puzzle, Across, lists);
-  lists.AcrossCount = static_cast<int>(lists.Answers.size());
-  AppendWords(puzzle, Down, lists);
   return lists;
 }
 

@@ -3,12 +3,11 @@
 #include "engine/Crossword.h"
 #include "platform/FileDialogs.h"
 #include "platform/Prompter.h"
-#include "platform/VantrelRegistry.h"
 #include "publish/formats/InteractivePage.h"
 #include "shell/DebugLog.h"
 #include "shell/Settings.h"
-#include "shell/SettingsKeys.h"
 #include "shell/commands/ExportFile.h"
+#include "shell/commands/SolvingAllowed.h"
 
 namespace vantrel {
 namespace {
@@ -16,14 +15,6 @@ namespace {
 const QString kSaveFailed = QStringLiteral(
     "There was a problem saving the interactive web page.  You may be out of disk space, or you "
     "may not be allowed to save things here.");
-
-// Read from the store at each save rather than kept in memory, so the Options dialog's "Do not
-// allow cheating" applies to the very next page.
-bool SolvingAllowed() {
-  VantrelRegistry registry;
-  registry.SetRootPath(SettingsKeyPath);
-  return registry.ValueLong(QStringLiteral("Java disable cheating")) == 0;
-}
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "controls/VantrelLink.h"
 #include "shell/commands/AcrossLiteCommands.h"
 #include "shell/commands/AnswerCommands.h"
+#include "shell/commands/AppletPageCommands.h"
 #include "shell/commands/CommandContext.h"
 #include "shell/commands/EpsGridCommands.h"
 #include "shell/commands/InteractivePageCommands.h"
@@ -14,6 +15,7 @@
 #include "shell/gui/WindowTextMeasurer.h"
 #include "shell/gui/Wizard.h"
 #include "shell/gui/pages/FinalPage.h"
+#include "shell/help/HelpWindows.h"
 
 namespace vantrel {
 
@@ -31,6 +33,12 @@ FinalCommands::FinalCommands(MainForm& form) : form_(form) {
   connect(page.SaveWordListButton, &VantrelLink::Click, this,
           [this] { form_.Files().SaveWordList(); });
   connect(page.SaveDHTMLButton, &VantrelLink::Click, this, [this] { Run(&SaveInteractivePage); });
+  connect(page.SaveAppletHTMLButton, &VantrelLink::Click, this, [this] {
+    Run([this](CommandContext& context) {
+      SaveAppletPage(context,
+                     [this](int topic) { form_.Services().Help.OpenHelpTopic(topic, QString()); });
+    });
+  });
   connect(page.SaveHTMLButton, &VantrelLink::Click, this,
           [this] { Run([](CommandContext& context) { SavePrintablePage(context, false); }); });
   connect(page.SaveHTMLKeyButton, &VantrelLink::Click, this,

@@ -126,12 +126,14 @@ TEST_F(CliTest, SavedCrosswordReopensAsSavedAndAnswersVerify) {
 
 TEST_F(CliTest, WritesEveryExportWithItsKeyCompanion) {
   const CliRun run = Run({Data("pets.vwl"), "--seed", "3", "--seconds", "2", "--html", "grid.html",
-                          "--html-key", "key.html", "--web", "play.html", "--rtf", "clues.rtf",
-                          "--eps", "grid.eps", "--wmf", "grid.wmf", "--across-lite", "puzzle.txt"});
+                          "--html-key", "key.html", "--web", "play.html", "--applet", "applet.html",
+                          "--rtf", "clues.rtf", "--eps", "grid.eps", "--wmf", "grid.wmf",
+                          "--across-lite", "puzzle.txt"});
   ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
   for (const char* name :
-       {"grid.html", "key.html", "play.html", "clues.rtf", "clues (key).rtf", "grid.eps",
-        "grid (key).eps", "grid.wmf", "grid (key).wmf", "puzzle.txt"}) {
+       {"grid.html", "key.html", "play.html", "applet.html", "VantrelCrossword.class", "clues.rtf",
+        "clues (key).rtf", "grid.eps", "grid (key).eps", "grid.wmf", "grid (key).wmf",
+        "puzzle.txt"}) {
     EXPECT_GT(QFileInfo(Path(name)).size(), 0) << name;
   }
 }
@@ -146,12 +148,14 @@ TEST_F(CliTest, RefusesExportsThatCannotShowLetterPairs) {
   settings.close();
 
   const CliRun run = Run({Data("dutch.vwl"), "--seed", "2", "--seconds", "2", "--web", "play.html",
-                          "--eps", "grid.eps", "--rtf", "clues.rtf"});
+                          "--applet", "applet.html", "--eps", "grid.eps", "--rtf", "clues.rtf"});
   EXPECT_EQ(run.ExitCode, 1);
   EXPECT_EQ(run.Err.count("This option is unavailable because you have one or more special "
                           "language options enabled."),
-            2);
+            3);
   EXPECT_FALSE(QFile::exists(Path("play.html")));
+  EXPECT_FALSE(QFile::exists(Path("applet.html")));
+  EXPECT_FALSE(QFile::exists(Path("VantrelCrossword.class")));
   EXPECT_FALSE(QFile::exists(Path("grid.eps")));
   EXPECT_TRUE(QFile::exists(Path("clues.rtf")));
   EXPECT_TRUE(run.Out.contains("IJ"));

@@ -1,5 +1,6 @@
-// Writes the interactive pages the browser tests open, through the real builder and the
-// built-in template, and the program's hashes of a table of answers for the page to recompute.
+// Writes the interactive pages and the applet pages (with the applet beside them) that the
+// browser and applet tests open, through the real builders and the built-in templates, and the
+// program's hashes of a table of answers for the page to recompute.
 //
 // Usage: web_page_writer FOLDER
 
@@ -15,6 +16,7 @@
 #include "WebPuzzles.h"
 #include "platform/AtomicFile.h"
 #include "publish/formats/AnswerHash.h"
+#include "publish/formats/AppletPage.h"
 #include "publish/formats/InteractivePage.h"
 #include "publish/formats/Template.h"
 #include "shell/Settings.h"
@@ -70,6 +72,33 @@ bool WritePage(const QDir& folder, const QString& templateText, const PageToWrit
       BuildInteractivePage(page.Puzzle, settings, templateText, page.IncludeAnswers, kCodePage));
 }
 
+struct AppletPageToWrite {
+  QString FileName;
+  Crossword Puzzle;
+  bool SolvingAllowed;
+};
+
+bool WriteAppletPages(const QDir& folder) {
+  const std::optional<QString> templateText =
+      LoadTemplate(QStringLiteral("HtmlTemplateJava"), QString(), kCodePage);
+  const std::optional<QByteArray> applet =
+      LoadTemplateBytes(QStringLiteral("VantrelCrossword.class"), QString());
+  if (!templateText || !applet) return false;
+  const std::vector<AppletPageToWrite> pages = {
+      {QStringLiteral("fruit-applet.html"), FruitPuzzle(), true},
+      {QStringLiteral("fruit-no-solving-applet.html"), FruitPuzzle(), false},
+      {QStringLiteral("travel-applet.html"), TravelPuzzle(), true},
+      {QStringLiteral("down-only-applet.html"), DownOnlyPuzzle(), true}};
+  for (const AppletPageToWrite& page : pages) {
+    if (!WriteFileAtomically(
+            folder.filePath(page.FileName),
+            BuildAppletPage(page.Puzzle, *templateText, page.SolvingAllowed, kCodePage))) {
+      return false;
+    }
+  }
+  return WriteFileAtomically(folder.filePath(QStringLiteral("VantrelCrossword.class")), *applet);
+}
+
 int Run(const QString& folderPath) {
   const QDir folder(folderPath);
   const std::optional<QString> templateText =
@@ -89,6 +118,10 @@ int Run(const QString& folderPath) {
       std::fprintf(stderr, "Could not write %s.\n", qPrintable(page.FileName));
       return 1;
     }
+  }
+  if (!WriteAppletPages(folder)) {
+    std::fprintf(stderr, "Could not write the applet pages.\n");
+    return 1;
   }
   if (!WriteHashes(folder)) {
     std::fprintf(stderr, "Could not write the answer hashes.\n");

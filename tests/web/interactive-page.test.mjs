@@ -1,5 +1,6 @@
 // Opens interactive pages written by the program in headless Chromium and solves them as a
-// person would: clicking cells, typing words, pressing the page's buttons.
+// person would: clicking cells, typing words, pressing the page's buttons. The applet pages play
+// the same puzzle where Java is missing, so every test that applies to them runs on them too.
 //
 // Environment: VANTREL_PAGE_WRITER, the test program that writes the pages (see PageWriter.cpp);
 // VANTREL_CHROMIUM, the browser (default /usr/bin/chromium).
@@ -7,7 +8,7 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -110,6 +111,28 @@ async function solveFruit(page, words = ['PLUM', 'LEMON', 'MELON', 'OAK']) {
   for (const word of words) await typeWord(page, fruit[word].pick, word);
 }
 
+// The two pages that play a puzzle in the browser: what differs between them besides the file.
+const pageKinds = [
+  {
+    name: 'interactive page',
+    file: (puzzle) => `${puzzle}.html`,
+    heading: 'h1',
+    author: ['h3.vcw-author', 'Ann Author'],
+    plumClue: 'A "purple" fruit \\ stone inside',
+    hasCheckOnceOption: true,
+  },
+  {
+    // The page's heading and author line, and apostrophes for the quotes in clues, as the
+    // applet gets them.
+    name: 'applet page without Java',
+    file: (puzzle) => `${puzzle}-applet.html`,
+    heading: 'h2',
+    author: ['div.small', 'by Ann Author'],
+    plumClue: "A 'purple' fruit \\ stone inside",
+    hasCheckOnceOption: false,
+  },
+];
+
 async function expectCongratulations(page) {
   assert.equal(await page.locator('#congratulations').isVisible(), true);
   assert.match(await page.locator('#congratulations').textContent(), /You have completed this crossword puzzle\./);
@@ -117,27 +140,29 @@ async function expectCongratulations(page) {
   assert.equal(await page.locator('#welcomemessage').isVisible(), false);
 }
 
-describe('interactive page on a desktop screen', () => {
+// Not indented under the loop, so that the tests read as they always did.
+for (const kind of pageKinds) {
+describe(`${kind.name} on a desktop screen`, () => {
   let browser;
   before(async () => {
     browser = await launchBrowser({ viewport: { width: 1280, height: 900 } });
   });
 
   test('loads without script errors, shows the welcome box and hides the wait box', async () => {
-    const page = await openPage(browser, 'fruit.html');
+    const page = await openPage(browser, kind.file('fruit'));
     assert.equal(await page.locator('#waitmessage').isVisible(), false);
     assert.equal(await page.locator('#crossword').isVisible(), true);
     assert.match(await page.locator('#welcomemessage').textContent(), /Click a word in the puzzle to get started\./);
     assert.equal(await page.locator('#checkbutton').isVisible(), true);
     assert.equal(await page.locator('#answerbox').isVisible(), false);
-    assert.equal(await page.locator('h1').textContent(), 'Fruit salad');
-    assert.equal(await page.locator('h3.vcw-author').textContent(), 'Ann Author');
+    assert.equal(await page.locator(kind.heading).textContent(), 'Fruit salad');
+    assert.equal(await page.locator(kind.author[0]).textContent(), kind.author[1]);
     assert.equal(await page.locator('td.vcw-box').count(), 14);
     assert.deepEqual(page.scriptErrors, []);
   });
 
   test('a full solve by clicking cells and typing ends in congratulations', async () => {
-    const page = await openPage(browser, 'fruit.html');
+    const page = await openPage(browser, kind.file('fruit'));
     await solveFruit(page);
     assert.deepEqual(await cellTexts(page, fruit.MELON.cells), ['M', 'E', 'L', 'O', 'N']);
     await page.locator('#checkbutton').click();
@@ -149,7 +174,7 @@ describe('interactive page on a desktop screen', () => {
   });
 
   test('selecting a word shows its letters, direction, length and clue', async () => {
-    const page = await openPage(browser, 'fruit.html');
+    const page = await openPage(browser, kind.file('fruit'));
     await typeWord(page, fruit.PLUM.pick, 'plum');
     await cell(page, ...fruit.LEMON.pick).click();
     assert.equal(await page.locator('#wordlabel').textContent(), 'L\u2022\u2022\u2022\u2022');
@@ -174,7 +199,7 @@ describe('interactive page on a desktop screen', () => {
   });
 
   test('the crossing cell alternates between the across and the down word', async () => {
-    const page = await openPage(browser, 'fruit.html');
+    const page = await openPage(browser, kind.file('fruit'));
     const infos = [];
     for (let click = 0; click < 4; click++) {
       await cell(page, 1, 0).click();
@@ -196,7 +221,7 @@ describe('interactive page on a desktop screen', () => {
         message: '1 error was found.' },
     ];
     for (const { entries, message } of cases) {
-      const page = await openPage(browser, 'fruit.html');
+      const page = await openPage(browser, kind.file('fruit'));
       for (const [word, text] of entries) await typeWord(page, fruit[word].pick, text);
       await page.locator('#checkbutton').click();
       assert.equal(await page.locator('#welcomemessage').textContent(), message, JSON.stringify(entries));
@@ -208,7 +233,7 @@ describe('interactive page on a desktop screen', () => {
   });
 
   test('a wrong word is shown in the error style until it is put right', async () => {
-    const page = await openPage(browser, 'fruit.html');
+    const page = await openPage(browser, kind.file('fruit'));
     await typeWord(page, fruit.PLUM.pick, 'PLUM');
     await typeWord(page, fruit.LEMON.pick, 'LEMON');
     await typeWord(page, fruit.OAK.pick, 'OAK');
@@ -230,7 +255,7 @@ describe('interactive page on a desktop screen', () => {
   });
 
   test('entries of the wrong length or with forbidden characters are refused', async () => {
-    const page = await openPage(browser, 'fruit.html');
+    const page = await openPage(browser, kind.file('fruit'));
     const forbidden = ['`', '~', '!', '@', '^', '*', '(', ')', '_', '=', '{', '[', '}', ']', '|',
       ':', ';', '"', "'", ',', '<', '>', '/', '?'];
     const cases = [
@@ -269,7 +294,7 @@ describe('interactive page on a desktop screen', () => {
   });
 
   test('solving a word fills it in the cheated style and counts as right', async () => {
-    const page = await openPage(browser, 'fruit.html');
+    const page = await openPage(browser, kind.file('fruit'));
     await cell(page, ...fruit.LEMON.pick).click();
     assert.equal(await page.locator('#cheatbutton').isVisible(), true);
     await page.locator('#cheatbutton').click();
@@ -286,7 +311,7 @@ describe('interactive page on a desktop screen', () => {
   });
 
   test('with solving disabled the page holds no answers, hides Solve and still checks', async () => {
-    const page = await openPage(browser, 'fruit-no-solving.html');
+    const page = await openPage(browser, kind.file('fruit-no-solving'));
     assert.equal(await page.evaluate(() => Word.length), 0);
     await cell(page, ...fruit.PLUM.pick).click();
     assert.equal(await page.locator('#answerbox').isVisible(), true);
@@ -301,7 +326,7 @@ describe('interactive page on a desktop screen', () => {
     await expectCongratulations(page);
   });
 
-  test('with checking allowed once the first check finishes the puzzle', async () => {
+  if (kind.hasCheckOnceOption) test('with checking allowed once the first check finishes the puzzle', async () => {
     const page = await openPage(browser, 'fruit-check-once.html');
     await typeWord(page, fruit.PLUM.pick, 'PLUS');
     await page.locator('#checkbutton').click();
@@ -315,9 +340,9 @@ describe('interactive page on a desktop screen', () => {
   });
 
   test('clues show quotes and backslashes as typed and markup as markup', async () => {
-    const page = await openPage(browser, 'fruit.html');
+    const page = await openPage(browser, kind.file('fruit'));
     await cell(page, ...fruit.PLUM.pick).click();
-    assert.equal(await page.locator('#wordclue').textContent(), 'A "purple" fruit \\ stone inside');
+    assert.equal(await page.locator('#wordclue').textContent(), kind.plumClue);
     assert.equal(await page.locator('#wordclue b').textContent(), 'stone');
 
     // Clue text that would close or hide the page's script if written as it is.
@@ -329,8 +354,8 @@ describe('interactive page on a desktop screen', () => {
   });
 
   test('accented letters, spaces and full stops are typed and checked', async () => {
-    const page = await openPage(browser, 'travel.html');
-    assert.equal(await page.locator('h1').textContent(), 'Voyage \u00e0 Paris');
+    const page = await openPage(browser, kind.file('travel'));
+    assert.equal(await page.locator(kind.heading).textContent(), 'Voyage \u00e0 Paris');
     await typeWord(page, [0, 0], 'caf\u00e9');
     await typeWord(page, [3, 1], '\u00e9cole');
     await typeWord(page, [4, 3], 'la paz');
@@ -343,7 +368,7 @@ describe('interactive page on a desktop screen', () => {
   });
 
   test('solving a word with a full stop fills it like any other', async () => {
-    const page = await openPage(browser, 'travel.html');
+    const page = await openPage(browser, kind.file('travel'));
     await cell(page, 6, 4).click();
     await page.locator('#cheatbutton').click();
     assert.deepEqual(await cellTexts(page, [[6, 3], [6, 4], [6, 5], [6, 6]]), ['P', 'H', '.', 'D']);
@@ -351,7 +376,7 @@ describe('interactive page on a desktop screen', () => {
   });
 
   test('a puzzle without across words treats every word as down', async () => {
-    const page = await openPage(browser, 'down-only.html');
+    const page = await openPage(browser, kind.file('down-only'));
     assert.equal(await page.evaluate(() => LastHorizontalWord), -1);
     await cell(page, 0, 2).click();
     assert.equal(await page.locator('#wordinfo').textContent(), 'Down, 4 letters.');
@@ -365,7 +390,7 @@ describe('interactive page on a desktop screen', () => {
   test('the page hashes every answer as the program does', async () => {
     const rows = JSON.parse(readFileSync(join(pagesFolder, 'answer-hashes.json'), 'utf8'));
     assert.ok(rows.length > 10);
-    const page = await openPage(browser, 'fruit.html');
+    const page = await openPage(browser, kind.file('fruit'));
     const pageHashes = await page.evaluate((answers) => answers.map(HashWord), rows.map((row) => row.answer));
     for (let i = 0; i < rows.length; i++) {
       assert.equal(pageHashes[i], rows[i].hash, `hash of ${JSON.stringify(rows[i].answer)}`);
@@ -373,7 +398,7 @@ describe('interactive page on a desktop screen', () => {
   });
 
   test('the answer box stands beside the grid', async () => {
-    const page = await openPage(browser, 'fruit.html');
+    const page = await openPage(browser, kind.file('fruit'));
     await cell(page, ...fruit.PLUM.pick).click();
     const grid = await page.locator('#crossword').boundingBox();
     const answerBox = await page.locator('#answerbox').boundingBox();
@@ -382,7 +407,7 @@ describe('interactive page on a desktop screen', () => {
   });
 });
 
-describe('interactive page on a phone', () => {
+describe(`${kind.name} on a phone`, () => {
   const screen = { width: 360, height: 740 };
   let phone;
   before(async () => {
@@ -390,7 +415,7 @@ describe('interactive page on a phone', () => {
   });
 
   test('the grid and the answer box fit the screen and work by touch', async () => {
-    const page = await openPage(phone, 'fruit.html');
+    const page = await openPage(phone, kind.file('fruit'));
     assert.ok(await page.evaluate(() => document.documentElement.scrollWidth) <= screen.width,
       'no sideways scrolling');
     for (const word of ['PLUM', 'LEMON', 'MELON', 'OAK']) {
@@ -409,5 +434,45 @@ describe('interactive page on a phone', () => {
     await expectCongratulations(page);
     const congratulations = await page.locator('#congratulations').boundingBox();
     assert.ok(congratulations.y >= grid.y + grid.height, 'side column below the grid');
+  });
+});
+}
+
+describe('applet page without Java', () => {
+  let browser;
+  before(async () => {
+    browser = await launchBrowser();
+  });
+
+  test('takes the answers from the applet parameters and the solving option from the checksum', async () => {
+    for (const [file, solvingAllowed] of [['fruit-applet.html', true], ['fruit-no-solving-applet.html', false]]) {
+      const page = await openPage(browser, file);
+      assert.deepEqual(await page.evaluate(() => Answer), ['PLUM', 'MELON', 'LEMON', 'OAK'], file);
+      assert.equal(await page.evaluate(() => SolvingAllowed), solvingAllowed, file);
+      assert.equal(await page.evaluate(() => Word.length), solvingAllowed ? 4 : 0, file);
+      assert.deepEqual(page.scriptErrors, [], file);
+    }
+  });
+
+  test('a page whose checksum or counts were changed shows no puzzle', async () => {
+    const original = readFileSync(join(pagesFolder, 'fruit-applet.html'), 'latin1');
+    const changes = [
+      (text) => text.replace(/name="Checksum" value="0x[0-9A-F]+"/, () => 'name="Checksum" value="0x1"'),
+      (text) => text.replace('name="Words" value="4"', 'name="Words" value="3"'),
+      (text) => text.replace('name="WordX3" value="4"', 'name="WordX3" value="40"'),
+    ];
+    for (const [index, change] of changes.entries()) {
+      const changed = change(original);
+      assert.notEqual(changed, original);
+      const file = `changed-${index}-applet.html`;
+      writeFileSync(join(pagesFolder, file), changed, 'latin1');
+      const page = await openPage(browser, file);
+      assert.equal(await page.locator('#waitmessage').textContent(),
+        'This crossword puzzle cannot be shown because its web page has been changed or damaged.', file);
+      assert.equal(await page.locator('#waitmessage').isVisible(), true, file);
+      assert.equal(await page.locator('td.vcw-box').count(), 0, file);
+      assert.equal(await page.locator('#checkbutton').isVisible(), false, file);
+      assert.deepEqual(page.scriptErrors, [], file);
+    }
   });
 });

@@ -117,6 +117,12 @@ INSTANTIATE_TEST_SUITE_P(
     Links, ExportTest,
     ::testing::Values(
         Export{"InteractivePage", 3, &FinalPage::SaveDHTMLButton, "play.html", {"play.html"}, true},
+        Export{"AppletPage",
+               3,
+               &FinalPage::SaveAppletHTMLButton,
+               "applet.html",
+               {"applet.html", "VantrelCrossword.class"},
+               true},
         Export{"PrintablePage", 3, &FinalPage::SaveHTMLButton, "print.html", {"print.html"}, true},
         Export{"AnswerKeyPage", 3, &FinalPage::SaveHTMLKeyButton, "key.html", {"key.html"}, true},
         Export{"Rtf",
