@@ -27,10 +27,11 @@ class ToyPackages {
       return {};
     }
     const QString package = folder.filePath(QStringLiteral("toy ") + version + ".msi");
-    QStringList arguments{QStringLiteral("-D"), QStringLiteral("Version=") + version,
-                          QStringLiteral("-o"), package, QStringLiteral("toy.wxs")};
-    if (version != QStringLiteral("1.0.0"))
+    QStringList arguments{QStringLiteral("-D"), QStringLiteral("Version=") + version};
+    if (version != QStringLiteral("1.0.0")) {
       arguments << QStringLiteral("-D") << QStringLiteral("Second");
+    }
+    arguments << QStringLiteral("-o") << package << QStringLiteral("toy.wxs");
     QProcess wixl;
     wixl.setWorkingDirectory(sources);
     wixl.start(QStringLiteral("wixl"), arguments);

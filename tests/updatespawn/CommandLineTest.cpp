@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include "platform/installer/MsiexecCommand.h"
 #include "updatespawn/CommandLine.h"
+#include "updatespawn/ShellWait.h"
 
 namespace vantrel {
 namespace {
@@ -43,6 +46,19 @@ TEST(SplitCommandLineTest, SplitsAtBlanksOutsideQuotes) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(SplitCommandLine(QString::fromUtf8(c.Line)), c.Expected) << c.Line;
+}
+
+TEST(ShellWaitTest, StartsWithoutAShellAndRunsTheInstallerAsTheHelperItself) {
+  EXPECT_EQ(ShellWait(QStringLiteral("sh -c \"exit 7\"")), 7);
+  EXPECT_EQ(ShellWait(QStringLiteral("sh -c \"exit 0\" ; exit 5")), 0) << "no shell reads the line";
+  EXPECT_EQ(ShellWait(QStringLiteral("/no such folder/program")), 0) << "cannot start counts as 0";
+  EXPECT_EQ(ShellWait(QString()), 0);
+
+  const ProcessCommand installer =
+      CommandToStart(QStringLiteral("MsiExec /q /i \"/tmp/a b.msi\" TARGETDIR=\"/opt/x\""));
+  EXPECT_EQ(installer.Program, QCoreApplication::applicationFilePath());
+  EXPECT_EQ(installer.Arguments,
+            (QStringList{"--msiexec", "/q", "/i", "/tmp/a b.msi", "TARGETDIR=/opt/x"}));
 }
 
 TEST(MsiexecArgumentsTest, TakesTheHelpersFormsWithAndWithoutQuotesAndNothingElse) {
