@@ -28,11 +28,12 @@ class MainSpawnFormTest : public ::testing::Test {
 
   QString Path(const QString& name) const { return QDir(folder_.path()).filePath(name); }
 
-  // A hand-off file in the private folder the update library makes, naming a package there.
+  // A hand-off file in the private folder the update library makes, naming a package there,
+  // in the ANSI code page (1252 here: "\xe9" is "\u00e9").
   QString HandOff(const QByteArray& codes) {
     EXPECT_TRUE(Write(Path(QStringLiteral("product.msi")), "package"));
-    const QByteArray text = "/opt/Vantrel Crossword\r\n" + QFile::encodeName(Path("product.msi")) +
-                            "\r\n/opt/Vantrel Crossword/VantrelCrossword\r\n" + codes + "\r\n";
+    const QByteArray text = "/opt/Mots crois\xe9s\r\n" + QFile::encodeName(Path("product.msi")) +
+                            "\r\n/opt/Mots crois\xe9s/VantrelCrossword\r\n" + codes + "\r\n";
     EXPECT_TRUE(Write(Path(QStringLiteral("Setup1F4A.txt")), text));
     return Path(QStringLiteral("Setup1F4A.txt"));
   }
@@ -91,12 +92,12 @@ TEST_F(MainSpawnFormTest, RunsTheInstallerCommandLinesInOrderAfterTheDelay) {
   const QString package = Path(QStringLiteral("product.msi"));
   EXPECT_EQ(commands_,
             (QStringList{QStringLiteral("msiexec /q /i \"") + package +
-                             QStringLiteral("\" TARGETDIR=\"/opt/Vantrel Crossword\""),
+                             QStringLiteral("\" TARGETDIR=\"/opt/Mots crois\u00e9s\""),
                          QStringLiteral("msiexec /q /x {A}"), QStringLiteral("msiexec /q /x {B}"),
                          QStringLiteral("msiexec /q /x "),
                          QStringLiteral("msiexec /q /fvomus \"") + package + u'"'}));
   EXPECT_FALSE(QFile::exists(package));
-  EXPECT_EQ(restarted_, QStringList{QStringLiteral("/opt/Vantrel Crossword/VantrelCrossword")});
+  EXPECT_EQ(restarted_, QStringList{QStringLiteral("/opt/Mots crois\u00e9s/VantrelCrossword")});
   EXPECT_TRUE(prompter_.Calls.empty());
 }
 
