@@ -1,8 +1,9 @@
 # The commands a newcomer runs; see README.md.
 BUILD_DIR ?= build
 JOBS ?= 2
+PREFIX ?= /usr/local
 
-.PHONY: all setup configure build run sample test bench screenshots clean
+.PHONY: all setup configure build run sample test bench screenshots install package clean
 
 all: build
 
@@ -33,6 +34,13 @@ bench: configure
 
 screenshots: build
 	./scripts/screenshots $(BUILD_DIR)
+
+install: build
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+# A .deb of the installed files, written into the build folder.
+package: build
+	cmake --build $(BUILD_DIR) --target package
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -1,6 +1,5 @@
 #include "cli/CliExports.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <functional>
@@ -10,6 +9,7 @@
 #include "engine/Crossword.h"
 #include "platform/AnsiCodePage.h"
 #include "platform/FileDialogs.h"
+#include "platform/ProgramFolder.h"
 #include "publish/formats/TextMeasurer.h"
 #include "shell/ActiveCharset.h"
 #include "shell/DebugLog.h"
@@ -64,9 +64,9 @@ bool RunCliExports(const CliOptions& options, const Crossword& puzzle, const Set
   NoShellOpen shell;
   TextClipboard clipboard;
   DebugLog quietLog(DefaultLogPath());
-  CommandContext context{puzzle,    settings,  prompter, dialogs, shell,
-                         clipboard, quietLog, codePage,
-                         QCoreApplication::applicationDirPath() + QStringLiteral("/Template")};
+  CommandContext context{puzzle,   settings, prompter,
+                         dialogs,  shell,    clipboard,
+                         quietLog, codePage, ProgramFolder() + QStringLiteral("/Template")};
   const EstimatedTextMeasurer measurer;
   const int fontCharset = puzzle.PuzzleCodePage == -1
                               ? ResolveActiveCharset(settings.CodePageSetting)

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "engine/Random.h"
+#include "platform/ProgramFolder.h"
 #include "platform/gui/QtClipboard.h"
 #include "platform/gui/QtFileDialogs.h"
 #include "platform/gui/QtPrompter.h"
@@ -36,7 +37,7 @@ int Main(QApplication& application) {
   ProgramRandom().SeedFromClock();
 
   Settings settings;
-  const QString programFolder = QCoreApplication::applicationDirPath();
+  const QString programFolder = ProgramFolder();
   const Branding branding = LoadSettingsAndBranding(settings, programFolder);
   QtClipboard clipboard;
   QtShellOpen shell;

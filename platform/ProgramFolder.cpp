@@ -1,0 +1,16 @@
+#include "platform/ProgramFolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace vantrel {
+
+QString ProgramFolder() {
+  const QString executableFolder = QCoreApplication::applicationDirPath();
+  const QString dataFolder =
+      QDir::cleanPath(executableFolder + u'/' + QStringLiteral(VANTREL_DATA_FROM_PROGRAM));
+  return QFileInfo(dataFolder).isDir() ? dataFolder : executableFolder;
+}
+
+}  // namespace vantrel
