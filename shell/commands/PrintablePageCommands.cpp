@@ -3,6 +3,7 @@
 #include "platform/FileDialogs.h"
 #include "publish/formats/PrintablePage.h"
 #include "shell/DebugLog.h"
+#include "shell/Settings.h"
 #include "shell/commands/ExportFile.h"
 
 namespace vantrel {

@@ -4,6 +4,7 @@
 #include "publish/formats/KeyFileName.h"
 #include "publish/formats/WmfGrid.h"
 #include "shell/DebugLog.h"
+#include "shell/Settings.h"
 #include "shell/commands/ExportFile.h"
 
 namespace vantrel {
