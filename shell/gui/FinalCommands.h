@@ -8,8 +8,8 @@ class MainForm;
 struct CommandContext;
 
 // Gives the links of the final page their commands: saving the puzzle and its word list, the
-// web pages, the other files and the answers on the clipboard. Printing and the applet page
-// are not offered yet; their links do nothing.
+// web pages, printing, the other files and the answers on the clipboard. The applet page is not
+// offered yet; its link does nothing.
 class FinalCommands : public QObject {
  public:
   explicit FinalCommands(MainForm& form);
