@@ -15,18 +15,18 @@ const QString kCupsPrograms = QStringLiteral("/usr/lib/cups");
 
 // CUPS calls it with the job id, user, title, copies and options, and the document on standard
 // input or as a sixth argument; without arguments it describes itself.
-const char kBackend[] = R"(#!/bin/sh
+const char kBackend[] = R"sh(#!/bin/sh
 if [ $# -eq 0 ]; then echo 'file keep "Unknown" "Keeps print jobs"'; exit 0; fi
 dir="${DEVICE_URI#keep:}"
 if [ -n "$6" ]; then cp "$6" "$dir/job-$1.pdf"; else cat > "$dir/job-$1.pdf"; fi
 printf '%s' "$3" > "$dir/job-$1.title"
 printf '%s' "$4" > "$dir/job-$1.copies"
 : > "$dir/job-$1.done"
-)";
+)sh";
 
 // A PDF printer on Letter paper whose printable area starts 18 points in and 36 points down; the
 // document reaches the backend as the program sent it.
-const char kPrinterDescription[] = R"(*PPD-Adobe: "4.3"
+const char kPrinterDescription[] = R"ppd(*PPD-Adobe: "4.3"
 *FormatVersion: "4.3"
 *FileVersion: "1.0"
 *LanguageVersion: English
@@ -64,7 +64,7 @@ const char kPrinterDescription[] = R"(*PPD-Adobe: "4.3"
 *DefaultPaperDimension: Letter
 *PaperDimension Letter/US Letter: "612 792"
 *PaperDimension A4/A4: "595 842"
-)";
+)ppd";
 
 bool WriteText(const QString& path, const QByteArray& text,
                QFileDevice::Permissions permissions = {}) {
