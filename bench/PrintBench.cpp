@@ -29,8 +29,7 @@ Crossword LargestPuzzle() {
     }
   }
   for (int i = 0; i < 20; ++i) {
-    words.emplace_back(QStringLiteral("BRANCH"), clue.arg(words.size() + 1), 120, 1 + 6 * i,
-                       Down);
+    words.emplace_back(QStringLiteral("BRANCH"), clue.arg(words.size() + 1), 120, 1 + 6 * i, Down);
   }
   Crossword puzzle = testing::MakeFinishedPuzzle(120, 120, words);
   puzzle.CrosswordTitle = QStringLiteral("Largest puzzle");
@@ -46,11 +45,10 @@ void BothJobsToPdf(benchmark::State& state) {
   for (auto _ : state) {
     PdfPrintSurface key(folder.filePath(QStringLiteral("puzzle (key).pdf")), letter);
     PdfPrintSurface clues(folder.filePath(QStringLiteral("puzzle.pdf")), letter);
-    const bool printed =
-        PrintPuzzle(&key, {true, true, false, false}, setup, puzzle, options) ==
-            PrintResult::Printed &&
-        PrintPuzzle(&clues, {false, true, false, true}, setup, puzzle, options) ==
-            PrintResult::Printed;
+    const bool printed = PrintPuzzle(&key, {true, true, false, false}, setup, puzzle, options) ==
+                             PrintResult::Printed &&
+                         PrintPuzzle(&clues, {false, true, false, true}, setup, puzzle, options) ==
+                             PrintResult::Printed;
     if (!printed) state.SkipWithError("a job failed");
   }
   state.counters["clues"] = puzzle.NumberCount();

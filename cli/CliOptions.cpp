@@ -86,8 +86,8 @@ struct PrintPartName {
 };
 
 const PrintPartName kPrintParts[] = {
-    {"key-grid", &PrintRequest::KeyGrid},   {"key-clues", &PrintRequest::KeyClues},
-    {"grid", &PrintRequest::EmptyGrid},     {"word-bank", &PrintRequest::WordBank},
+    {"key-grid", &PrintRequest::KeyGrid}, {"key-clues", &PrintRequest::KeyClues},
+    {"grid", &PrintRequest::EmptyGrid},   {"word-bank", &PrintRequest::WordBank},
     {"clues", &PrintRequest::Clues},
 };
 
@@ -98,10 +98,9 @@ std::optional<PrintRequest> ParsePrintParts(const QString& list) {
   const QStringList names = list.split(u',', Qt::SkipEmptyParts);
   if (names.isEmpty()) return std::nullopt;
   for (const QString& name : names) {
-    const auto known = std::find_if(std::begin(kPrintParts), std::end(kPrintParts),
-                                    [&](const PrintPartName& part) {
-                                      return name.trimmed() == QLatin1String(part.Name);
-                                    });
+    const auto known = std::find_if(
+        std::begin(kPrintParts), std::end(kPrintParts),
+        [&](const PrintPartName& part) { return name.trimmed() == QLatin1String(part.Name); });
     if (known == std::end(kPrintParts)) return std::nullopt;
     request.*known->Part = true;
   }

@@ -49,8 +49,9 @@ struct PrintOperation {
   explicit PrintOperation(Kind op) : Op(op) {}
 
   Kind Op;
-  QString Text;      // DocumentName, FontName, Print
-  double Value = 0;  // Copies, DrawWidth, ForeColor (an RGB value), FontSize, FontWeight, FontCharset
+  QString Text;  // DocumentName, FontName, Print
+  double Value =
+      0;  // Copies, DrawWidth, ForeColor (an RGB value), FontSize, FontWeight, FontCharset
   bool Flag = false;  // Print: with a line break; Rectangle: filled; FontTransparent, FontItalic
   double X1 = 0;      // Line, Rectangle: two opposite corners
   double Y1 = 0;

@@ -1,8 +1,8 @@
 #include "platform/print/PainterPrintSurface.h"
 
 #include <QFontMetricsF>
-#include <algorithm>
 #include <QPagedPaintDevice>
+#include <algorithm>
 
 namespace vantrel {
 namespace {
@@ -96,9 +96,9 @@ bool PainterPrintSurface::PrintText(const PrintOperation& operation) {
   const QFontMetricsF metrics(font, &device_);
   const QPointF topLeft(Pixels(CurrentX()), Pixels(CurrentY()));
   if (!transparent_) {
-    painter_.fillRect(QRectF(topLeft, QSizeF(metrics.horizontalAdvance(operation.Text),
-                                             metrics.height())),
-                      Qt::white);
+    painter_.fillRect(
+        QRectF(topLeft, QSizeF(metrics.horizontalAdvance(operation.Text), metrics.height())),
+        Qt::white);
   }
   painter_.setFont(font);
   painter_.setPen(QColor(ForeColor()));
@@ -108,10 +108,9 @@ bool PainterPrintSurface::PrintText(const PrintOperation& operation) {
 
 bool PainterPrintSurface::DrawRectangle(const PrintOperation& operation) {
   if (!Start()) return false;
-  const QRectF rectangle =
-      QRectF(QPointF(Pixels(operation.X1), Pixels(operation.Y1)),
-             QPointF(Pixels(operation.X2), Pixels(operation.Y2)))
-          .normalized();
+  const QRectF rectangle = QRectF(QPointF(Pixels(operation.X1), Pixels(operation.Y1)),
+                                  QPointF(Pixels(operation.X2), Pixels(operation.Y2)))
+                               .normalized();
   if (operation.Flag) {
     painter_.fillRect(rectangle, QColor(ForeColor()));
   } else {

@@ -16,12 +16,12 @@ struct PrintLayout {
   int PaperHeight = 0;
   int Bottom = 0;  // 0.75 in above the paper's bottom edge
   int Cell = 0;
-  int Strip = 0;         // the band around the letter cells
-  int NumberOffset = 0;  // from the cell's top and side to its number
+  int Strip = 0;              // the band around the letter cells
+  int NumberOffset = 0;       // from the cell's top and side to its number
   double NumberFontSize = 0;  // points
   double LetterFontSize = 0;  // points
   int LetterDrop = 0;         // from the cell's top to its letter
-  PrintColor Grey = 0;              // unused squares and the band
+  PrintColor Grey = 0;        // unused squares and the band
 
   int CellLeft(int x, int trimLeft) const { return (x - trimLeft) * Cell + Left; }
   int CellTop(int y, int trimTop) const { return (y - trimTop) * Cell + GridTop; }

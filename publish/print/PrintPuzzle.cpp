@@ -62,8 +62,7 @@ class JobPrinter {
   // otherwise a quarter inch below what came before.
   bool StartSection(bool separatePage) {
     PrintSurface& surface = job_.Surface;
-    if (!pageStarted_ || separatePage ||
-        surface.CurrentY() > job_.Layout.Bottom - kSectionRoom) {
+    if (!pageStarted_ || separatePage || surface.CurrentY() > job_.Layout.Bottom - kSectionRoom) {
       if (pageStarted_) surface.NewPage();
       if (!PrintPageHeader(job_)) return false;
       pageStarted_ = true;
@@ -119,10 +118,10 @@ PrintResult PrintPuzzle(PrintSurface* printer, const PrintParts& parts, const Pr
   const bool portrait = surface.SetPortrait();
   if (!copiesSet || !transparent || !portrait) return Fail(surface);
 
-  PrintJob job{surface,        puzzle,
-               options,        setup.Charset,
-               setup.CodePage, MakePrintLayout(puzzle, options, surface.PageWidth(),
-                                               surface.PageHeight())};
+  PrintJob job{
+      surface,        puzzle,
+      options,        setup.Charset,
+      setup.CodePage, MakePrintLayout(puzzle, options, surface.PageWidth(), surface.PageHeight())};
   SetPuzzleFontStyle(job);
   if (!JobPrinter(job, parts).PrintSections()) return Fail(surface);
   if (!surface.EndDoc()) return Fail(surface);

@@ -177,8 +177,8 @@ TEST_F(CliTest, SavesThePrintedPuzzleAndItsKeyAsPdfFiles) {
   for (const auto& test : cases) {
     QFile::remove(Path("out.pdf"));
     QFile::remove(Path("out (key).pdf"));
-    const CliRun run = Run(QStringList{Data("pets.vwl"), "--seed", "5", "--seconds", "1",
-                                       "--title", "Pets", "--pdf", "out.pdf"} +
+    const CliRun run = Run(QStringList{Data("pets.vwl"), "--seed", "5", "--seconds", "1", "--title",
+                                       "Pets", "--pdf", "out.pdf"} +
                            test.Parts);
     ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
     const QString puzzle = PdfText(Path("out.pdf"));

@@ -16,9 +16,8 @@ QByteArray Output(const QString& program, const QStringList& arguments) {
 }  // namespace
 
 std::vector<PdfWord> ReadPdfWords(const QString& path) {
-  const QString html =
-      QString::fromUtf8(Output(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path,
-                                                             QStringLiteral("-")}));
+  const QString html = QString::fromUtf8(
+      Output(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")}));
   static const QRegularExpression word(QStringLiteral(
       R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
   std::vector<PdfWord> words;

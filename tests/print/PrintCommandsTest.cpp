@@ -102,8 +102,8 @@ TEST_F(PrintCommands, AFailedAnswerKeyStopsThePuzzleJob) {
     bool Present;
     QString Message;
   };
-  for (const Case& c : {Case{"no printer", false, kNoPrinter},
-                        Case{"the printer fails", true, kPrintFailed}}) {
+  for (const Case& c :
+       {Case{"no printer", false, kNoPrinter}, Case{"the printer fails", true, kPrintFailed}}) {
     SCOPED_TRACE(c.Name);
     Prompts.Calls.clear();
     Printer = {};

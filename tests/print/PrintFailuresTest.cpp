@@ -57,14 +57,14 @@ TEST(PrintFailures, OnlyTheJobSettingsTheFirstHeaderAndTheEndFailAJob) {
                                         ? RecordingPrintSurface(kShortPageWidth, kShortPageHeight)
                                         : RecordingPrintSurface();
     surface.Refuse = c.Refuse;
-    const PrintResult result =
-        c.LongClue ? PrintOn(surface, kCluesOnly, LongCluePuzzle(), options)
-                   : PrintOn(surface, kGridAndClues, SmallPuzzle(), options);
+    const PrintResult result = c.LongClue ? PrintOn(surface, kCluesOnly, LongCluePuzzle(), options)
+                                          : PrintOn(surface, kGridAndClues, SmallPuzzle(), options);
 
     EXPECT_EQ(result, c.Result);
 
     int endDocCalls = 0;
-    for (const Entry& entry : surface.Entries) endDocCalls += entry.Operation.Op == PrintOperation::EndDoc;
+    for (const Entry& entry : surface.Entries)
+      endDocCalls += entry.Operation.Op == PrintOperation::EndDoc;
     EXPECT_EQ(endDocCalls, c.EndDocCalls);
     EXPECT_EQ(surface.Entries.back().Operation.Op, PrintOperation::EndDoc);
     EXPECT_EQ(FindText(surface, QStringLiteral("Short")) != nullptr ||

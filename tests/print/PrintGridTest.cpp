@@ -163,8 +163,7 @@ TEST(PrintGrid, RightToLeftNumbersSitInTheTopRightCorner) {
     const Entry* number = FindText(surface, QString::number(v));
     ASSERT_NE(number, nullptr) << v;
     const double width = 5.4 * 10;  // one digit on the recorder
-    EXPECT_EQ(number->X,
-              (puzzle.Number(v).X - puzzle.TrimLeft + 1) * 360 + 1080 - 2 * 18 - width);
+    EXPECT_EQ(number->X, (puzzle.Number(v).X - puzzle.TrimLeft + 1) * 360 + 1080 - 2 * 18 - width);
     EXPECT_EQ(number->Y, (puzzle.Number(v).Y - puzzle.TrimTop) * 360 + 1800 + 18);
   }
 }

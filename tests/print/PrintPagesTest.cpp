@@ -98,13 +98,12 @@ TEST(PrintPages, TheAnswerKeyCluesStartWithTheirAnswers) {
 }
 
 TEST(PrintPages, TheWordBankListsThePlacedWordsSortedSevenSpacesApart) {
-  Crossword puzzle = MakeFinishedPuzzle(
-      5, 5,
-      {{QStringLiteral("WING"), 2, 4, Across},
-       {QStringLiteral("TEN"), 4, 2, Down},
-       {QStringLiteral("ZEBRA"), 0, 0, Across},
-       {QStringLiteral("CATS"), 2, 2, Across},
-       {QStringLiteral("COW"), 2, 2, Down}});
+  Crossword puzzle = MakeFinishedPuzzle(5, 5,
+                                        {{QStringLiteral("WING"), 2, 4, Across},
+                                         {QStringLiteral("TEN"), 4, 2, Down},
+                                         {QStringLiteral("ZEBRA"), 0, 0, Across},
+                                         {QStringLiteral("CATS"), 2, 2, Across},
+                                         {QStringLiteral("COW"), 2, 2, Down}});
   // 1700 twips between the margins: "CATS       COW" and "TEN       WING" fit, no more.
   RecordingPrintSurface surface(3860, 15840);
   PrintOn(surface, {false, false, true, false}, puzzle);
@@ -139,10 +138,10 @@ TEST(PrintPages, ALongClueContinuesInTheNextColumnAndOnTheNextPageWithoutItsNumb
       places.push_back({entry.Page, entry.X, entry.Y});
     }
   }
-  const std::vector<Place> expected = {
-      {1, 1620, 2760}, {1, 1620, 2976}, {1, 1620, 3192}, {1, 6840, 2160},
-      {1, 6840, 2376}, {1, 6840, 2592}, {1, 6840, 2808}, {1, 6840, 3024},
-      {1, 6840, 3240}, {2, 1620, 2760}, {2, 1620, 2976}};
+  const std::vector<Place> expected = {{1, 1620, 2760}, {1, 1620, 2976}, {1, 1620, 3192},
+                                       {1, 6840, 2160}, {1, 6840, 2376}, {1, 6840, 2592},
+                                       {1, 6840, 2808}, {1, 6840, 3024}, {1, 6840, 3240},
+                                       {2, 1620, 2760}, {2, 1620, 2976}};
   ASSERT_EQ(places.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(places[i].Page, expected[i].Page) << i;
@@ -184,12 +183,21 @@ struct WrapCase {
 TEST(PrintWrapped, TakesWholeWordsAndKeepsWhatDoesNotFit) {
   const QString wide = QString(60, u'W');
   const WrapCase cases[] = {
-      {"a word wider than the column", QStringLiteral("tiny ") + wide + QStringLiteral(" end"),
-       15000, {QStringLiteral("tiny"), wide, QStringLiteral("end")}, QString()},
-      {"line breaks", QStringLiteral("one\r\n\r\ntwo words"), 15000,
-       {QStringLiteral("one"), QString(), QStringLiteral("two words")}, QString()},
-      {"the bottom limit", QStringLiteral("alpha beta gamma delta epsilon"), 1000 + 2 * 216,
-       {QStringLiteral("alpha beta"), QStringLiteral("gamma delta")}, QStringLiteral("epsilon")},
+      {"a word wider than the column",
+       QStringLiteral("tiny ") + wide + QStringLiteral(" end"),
+       15000,
+       {QStringLiteral("tiny"), wide, QStringLiteral("end")},
+       QString()},
+      {"line breaks",
+       QStringLiteral("one\r\n\r\ntwo words"),
+       15000,
+       {QStringLiteral("one"), QString(), QStringLiteral("two words")},
+       QString()},
+      {"the bottom limit",
+       QStringLiteral("alpha beta gamma delta epsilon"),
+       1000 + 2 * 216,
+       {QStringLiteral("alpha beta"), QStringLiteral("gamma delta")},
+       QStringLiteral("epsilon")},
   };
   for (const WrapCase& c : cases) {
     SCOPED_TRACE(c.Name);

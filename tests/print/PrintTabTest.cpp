@@ -87,7 +87,8 @@ TEST_F(PrintTab, PrintsTheAnswerKeyAndThePuzzleOnTheDefaultPrinter) {
   for (const PrivateScheduler::CaughtJob& job : jobs) {
     EXPECT_EQ(job.Copies, QStringLiteral("2"));
     EXPECT_EQ(PdfInfo(job.Pdf, QStringLiteral("Pages")), QStringLiteral("1"));
-    EXPECT_TRUE(PdfInfo(job.Pdf, QStringLiteral("Page size")).startsWith(QStringLiteral("612 x 792")));
+    EXPECT_TRUE(
+        PdfInfo(job.Pdf, QStringLiteral("Page size")).startsWith(QStringLiteral("612 x 792")));
   }
 
   // The key: the header at 0.75 in, the letters centred in their quarter-inch cells from 1.25 in.

@@ -4,11 +4,11 @@
 #include <QStringList>
 #include <vector>
 
+#include "TestPuzzles.h"
 #include "engine/Crossword.h"
 #include "platform/RecordingPrintSurface.h"
 #include "publish/formats/PublishOptions.h"
 #include "publish/print/PrintPuzzle.h"
-#include "TestPuzzles.h"
 
 namespace vantrel::testing {
 

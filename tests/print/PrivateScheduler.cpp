@@ -100,7 +100,8 @@ QString PrivateScheduler::WriteConfiguration() {
                                   QFileDevice::ExeOther | QFileDevice::ReadGroup |
                                   QFileDevice::ExeGroup);
   // The system's filters and helpers, with a backend of our own.
-  for (const QString& entry : QDir(kCupsPrograms).entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+  for (const QString& entry :
+       QDir(kCupsPrograms).entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
     if (entry == QStringLiteral("backend")) continue;
     QFile::link(kCupsPrograms + u'/' + entry, Path(QStringLiteral("bin/") + entry));
   }
@@ -131,8 +132,7 @@ QString PrivateScheduler::WriteConfiguration() {
   return QString();
 }
 
-bool PrivateScheduler::Run(const QString& program, const QStringList& arguments,
-                           QString* output) {
+bool PrivateScheduler::Run(const QString& program, const QStringList& arguments, QString* output) {
   QProcess process;
   process.start(program, arguments);
   if (!process.waitForFinished(20000)) return false;
@@ -154,9 +154,9 @@ QString PrivateScheduler::Start() {
   qputenv("CUPS_SERVER", socket.toLocal8Bit());
   scheduler_.setProcessChannelMode(QProcess::MergedChannels);
   scheduler_.setStandardOutputFile(Path(QStringLiteral("log/cupsd")));
-  scheduler_.start(cupsd, {QStringLiteral("-f"), QStringLiteral("-c"),
-                           Path(QStringLiteral("etc/cupsd.conf")), QStringLiteral("-s"),
-                           Path(QStringLiteral("etc/cups-files.conf"))});
+  scheduler_.start(
+      cupsd, {QStringLiteral("-f"), QStringLiteral("-c"), Path(QStringLiteral("etc/cupsd.conf")),
+              QStringLiteral("-s"), Path(QStringLiteral("etc/cups-files.conf"))});
   if (!scheduler_.waitForStarted(10000)) return QStringLiteral("cupsd did not start");
 
   // lpstat exits with 0 either way; only its text tells.
