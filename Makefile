@@ -29,8 +29,9 @@ test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j$(JOBS)
 
 bench: configure
-	cmake --build $(BUILD_DIR) -j$(JOBS) --target generator_bench
+	cmake --build $(BUILD_DIR) -j$(JOBS) --target generator_bench print_bench
 	$(BUILD_DIR)/bench/generator_bench
+	$(BUILD_DIR)/bench/print_bench
 
 screenshots: build
 	./scripts/screenshots $(BUILD_DIR)

@@ -10,6 +10,8 @@
 #include "platform/AnsiCodePage.h"
 #include "platform/FileDialogs.h"
 #include "platform/ProgramFolder.h"
+#include "platform/print/PdfPrintSurface.h"
+#include "platform/print/PrinterPrintSurface.h"
 #include "publish/formats/TextMeasurer.h"
 #include "shell/ActiveCharset.h"
 #include "shell/DebugLog.h"
@@ -20,6 +22,7 @@
 #include "shell/commands/CommandContext.h"
 #include "shell/commands/EpsGridCommands.h"
 #include "shell/commands/InteractivePageCommands.h"
+#include "shell/commands/PrintCommands.h"
 #include "shell/commands/PrintablePageCommands.h"
 #include "shell/commands/RtfCluesCommands.h"
 #include "shell/commands/WmfGridCommands.h"
@@ -72,6 +75,10 @@ bool RunCliExports(const CliOptions& options, const Crossword& puzzle, const Set
                               ? ResolveActiveCharset(settings.CodePageSetting)
                               : puzzle.PuzzleCodePage;
 
+  PrintRequest printRequest = options.PrintParts;
+  printRequest.ProgramName = QStringLiteral("VantrelCrossword");
+  printRequest.ActiveCharset = ResolveActiveCharset(settings.CodePageSetting);
+
   const ExportRequest requests[] = {
       {options.HtmlPath, [](CommandContext& c) { SavePrintablePage(c, false); }},
       {options.HtmlKeyPath, [](CommandContext& c) { SavePrintablePage(c, true); }},
@@ -83,6 +90,13 @@ bool RunCliExports(const CliOptions& options, const Crossword& puzzle, const Set
       {options.WmfPath,
        [&](CommandContext& c) { ExportWmfGrid(c, fontCharset, measurer); }},
       {options.AcrossLitePath, [](CommandContext& c) { SaveAcrossLiteText(c); }},
+      {options.PdfPath,
+       [&](CommandContext& c) {
+         const QPageSize paper = DefaultPaperSize();
+         SaveSelectedPartsAsPdf(c, printRequest, [&](const QString& path) {
+           return std::make_unique<PdfPrintSurface>(path, paper);
+         });
+       }},
   };
   bool allWritten = true;
   for (const ExportRequest& request : requests) {
@@ -90,6 +104,12 @@ bool RunCliExports(const CliOptions& options, const Crossword& puzzle, const Set
     dialogs.Path = QDir::current().absoluteFilePath(request.Path);
     const int warningsBefore = prompter.WarningCount;
     request.Run(context);
+    if (prompter.WarningCount != warningsBefore) allWritten = false;
+  }
+
+  if (options.Print) {
+    const int warningsBefore = prompter.WarningCount;
+    PrintSelectedParts(context, printRequest, [](bool) { return OpenDefaultPrinter(); });
     if (prompter.WarningCount != warningsBefore) allWritten = false;
   }
 

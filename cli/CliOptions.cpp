@@ -1,6 +1,7 @@
 #include "cli/CliOptions.h"
 
 #include <QCommandLineParser>
+#include <algorithm>
 
 #include "Version.h"
 
@@ -53,6 +54,10 @@ const FileOption kFileOptions[] = {
      "\"FILE (key).wmf\".",
      &CliOptions::WmfPath},
     {"across-lite", "FILE", "Saves the puzzle as Across Lite text.", &CliOptions::AcrossLitePath},
+    {"pdf", "FILE",
+     "Saves the printed puzzle as a PDF document, and its answer key beside it as "
+     "\"FILE (key).pdf\".",
+     &CliOptions::PdfPath},
     {"verify", "FILE",
      "Compares the answers in FILE with the puzzle's; the exit status is 0 when they are correct.",
      &CliOptions::VerifyPath},
@@ -78,6 +83,34 @@ QCommandLineOption ValueOption(const char* name, const char* description, const 
                             QString::fromUtf8(valueName));
 }
 
+// The names --print-parts takes, and the part each one checks.
+struct PrintPartName {
+  const char* Name;
+  bool PrintRequest::*Part;
+};
+
+const PrintPartName kPrintParts[] = {
+    {"key-grid", &PrintRequest::KeyGrid}, {"key-clues", &PrintRequest::KeyClues},
+    {"grid", &PrintRequest::EmptyGrid},   {"word-bank", &PrintRequest::WordBank},
+    {"clues", &PrintRequest::Clues},
+};
+
+// Checks exactly the parts listed; nothing for an unknown name or an empty list.
+std::optional<PrintRequest> ParsePrintParts(const QString& list) {
+  PrintRequest request;
+  for (const PrintPartName& part : kPrintParts) request.*part.Part = false;
+  const QStringList names = list.split(u',', Qt::SkipEmptyParts);
+  if (names.isEmpty()) return std::nullopt;
+  for (const QString& name : names) {
+    const auto known = std::find_if(
+        std::begin(kPrintParts), std::end(kPrintParts),
+        [&](const PrintPartName& part) { return name.trimmed() == QLatin1String(part.Name); });
+    if (known == std::end(kPrintParts)) return std::nullopt;
+    request.*known->Part = true;
+  }
+  return request;
+}
+
 std::optional<quint64> ParseSeed(const QString& text) {
   bool ok = false;
   const quint64 seed = text.toULongLong(&ok);
@@ -86,6 +119,13 @@ std::optional<quint64> ParseSeed(const QString& text) {
 }
 
 }  // namespace
+
+bool AsksForPrinting(const QStringList& arguments) {
+  return std::any_of(arguments.begin(), arguments.end(), [](const QString& argument) {
+    return argument == QLatin1String("--print") || argument == QLatin1String("--pdf") ||
+           argument.startsWith(QLatin1String("--pdf="));
+  });
+}
 
 std::optional<CliOptions> ParseCliOptions(const QStringList& arguments, QString& error,
                                           QString& output) {
@@ -115,7 +155,16 @@ std::optional<CliOptions> ParseCliOptions(const QStringList& arguments, QString&
                                    QStringLiteral("Prints the answers in one line, as they are "
                                                   "copied to the clipboard, instead of the "
                                                   "puzzle."));
-  parser.addOptions({help, version, size, primary, seconds, seed, answers});
+  const QCommandLineOption print(QStringLiteral("print"),
+                                 QStringLiteral("Prints the answer key and the puzzle on the "
+                                                "default printer."));
+  const QCommandLineOption printParts(
+      QStringLiteral("print-parts"),
+      QStringLiteral("What --print and --pdf print, separated by commas: key-grid, key-clues "
+                     "(the answer key), grid, word-bank, clues (the puzzle). Default: "
+                     "key-grid,grid,clues."),
+      QStringLiteral("LIST"));
+  parser.addOptions({help, version, size, primary, seconds, seed, answers, print, printParts});
   for (const TextOption& option : kTextOptions) {
     parser.addOption(ValueOption(option.Name, option.Description, option.ValueName));
   }
@@ -179,6 +228,17 @@ std::optional<CliOptions> ParseCliOptions(const QStringList& arguments, QString&
     options.*option.Field = parser.value(QString::fromUtf8(option.Name));
   }
   options.PrintAnswers = parser.isSet(answers);
+  options.Print = parser.isSet(print);
+  if (parser.isSet(printParts)) {
+    const std::optional<PrintRequest> parts = ParsePrintParts(parser.value(printParts));
+    if (!parts) {
+      error = QStringLiteral(
+          "--print-parts takes key-grid, key-clues, grid, word-bank and clues, separated by "
+          "commas.");
+      return std::nullopt;
+    }
+    options.PrintParts = *parts;
+  }
   return options;
 }
 

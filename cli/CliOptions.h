@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "shell/commands/PrintCommands.h"
+
 namespace vantrel {
 
 // What the command line asked for. Empty paths mean "not requested".
@@ -30,9 +32,17 @@ struct CliOptions {
   QString EpsPath;
   QString WmfPath;
   QString AcrossLitePath;
+  // The answer key and the puzzle as PDF files ("FILE" and "FILE (key).pdf"), or on the default
+  // printer, with the parts chosen (by default the answer grid, the empty grid and the clues).
+  QString PdfPath;
+  bool Print = false;
+  PrintRequest PrintParts;
   bool PrintAnswers = false;
   QString VerifyPath;
 };
+
+// Whether the arguments ask for a PDF file or a print job, which set text in the system's fonts.
+bool AsksForPrinting(const QStringList& arguments);
 
 // Parses the arguments (without the program name). On a refusal returns nothing and sets error
 // to one line; with --help or --version sets output to the text to print.

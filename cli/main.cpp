@@ -1,12 +1,24 @@
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
+#include <memory>
 
 #include "cli/CliMaker.h"
 #include "cli/CliOptions.h"
 #include "cli/ConsolePrompter.h"
 
+// Printing sets text in the system's fonts, which takes a GUI application; the maker never shows
+// a window, so it needs no display either.
+std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char* argv[]) {
+  QStringList arguments;
+  for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  if (!vantrel::AsksForPrinting(arguments)) return std::make_unique<QCoreApplication>(argc, argv);
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  return std::make_unique<QGuiApplication>(argc, argv);
+}
+
 int main(int argc, char* argv[]) {
-  QCoreApplication app(argc, argv);
+  const std::unique_ptr<QCoreApplication> app = MakeApplication(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("vantrelcrossword-cli"));
 
   QTextStream out(stdout);

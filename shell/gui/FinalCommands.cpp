@@ -11,6 +11,7 @@
 #include "shell/commands/RtfCluesCommands.h"
 #include "shell/commands/WmfGridCommands.h"
 #include "shell/gui/MainForm.h"
+#include "shell/gui/PrintTab.h"
 #include "shell/gui/PuzzleFileCommands.h"
 #include "shell/gui/WindowTextMeasurer.h"
 #include "shell/gui/Wizard.h"
@@ -53,6 +54,10 @@ FinalCommands::FinalCommands(MainForm& form) : form_(form) {
   });
   connect(page.SaveAcrossLiteTextButton, &VantrelLink::Click, this,
           [this] { Run([this](CommandContext& context) { SaveAcrossLiteText(context); }); });
+  connect(page.PrintSelectedButton, &VantrelLink::Click, this,
+          [this] { Run([this](CommandContext& context) { PrintFromTab(form_, context); }); });
+  connect(page.SavePdfButton, &VantrelLink::Click, this,
+          [this] { Run([this](CommandContext& context) { SavePdfFromTab(form_, context); }); });
   connect(page.CopyAnswersLink, &VantrelLink::Click, this, [this] { Run(&CopyAnswers); });
   connect(page.VerifyAnswersLink, &VantrelLink::Click, this, [this] { Run(&VerifyAnswers); });
 }

@@ -8,8 +8,7 @@ class MainForm;
 struct CommandContext;
 
 // Gives the links of the final page their commands: saving the puzzle and its word list, the
-// web pages, the other files and the answers on the clipboard. Printing is not offered yet; its
-// links do nothing.
+// web pages, printing, the other files and the answers on the clipboard.
 class FinalCommands : public QObject {
  public:
   explicit FinalCommands(MainForm& form);

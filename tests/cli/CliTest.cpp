@@ -161,4 +161,45 @@ TEST_F(CliTest, RefusesExportsThatCannotShowLetterPairs) {
   EXPECT_TRUE(run.Out.contains("IJ"));
 }
 
+// The text of a PDF file as pdftotext reads it.
+QString PdfText(const QString& path) {
+  QProcess process;
+  process.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+  process.waitForFinished(30000);
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+TEST_F(CliTest, SavesThePrintedPuzzleAndItsKeyAsPdfFiles) {
+  const struct {
+    QStringList Parts;
+    bool KeyWritten;
+    const char* InPuzzle;
+  } cases[] = {
+      {{}, true, "Across"},
+      {{"--print-parts", "word-bank"}, false, "Word bank"},
+  };
+  for (const auto& test : cases) {
+    QFile::remove(Path("out.pdf"));
+    QFile::remove(Path("out (key).pdf"));
+    const CliRun run = Run(QStringList{Data("pets.vwl"), "--seed", "5", "--seconds", "1", "--title",
+                                       "Pets", "--pdf", "out.pdf"} +
+                           test.Parts);
+    ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    const QString puzzle = PdfText(Path("out.pdf"));
+    EXPECT_TRUE(puzzle.startsWith("Pets")) << puzzle.toStdString();
+    EXPECT_TRUE(puzzle.contains(QString::fromLatin1(test.InPuzzle)));
+    EXPECT_EQ(QFile::exists(Path("out (key).pdf")), test.KeyWritten);
+  }
+  EXPECT_EQ(Run({Data("pets.vwl"), "--pdf", "out.pdf", "--print-parts", "grid,answers"}).ExitCode,
+            2);
+}
+
+TEST_F(CliTest, PrintingWithoutAPrinterSaysHowToSetOneUp) {
+  qputenv("CUPS_SERVER", Path("no-scheduler.sock").toLocal8Bit());
+  const CliRun run = Run({Data("pets.vwl"), "--seconds", "1", "--print"});
+  EXPECT_EQ(run.ExitCode, 1);
+  EXPECT_TRUE(run.Err.contains("VantrelCrossword could not find a printer to use."))
+      << run.Err.toStdString();
+}
+
 }  // namespace

@@ -38,6 +38,7 @@ class FinalPage : public QWidget {
   QCheckBox* PrintCluesCheck;
   VantrelSpin* PrintCopiesBox;
   VantrelLink* PrintSelectedButton;
+  VantrelLink* SavePdfButton;  // the same jobs into PDF files
   QLabel* PrintingInfoLabel;
 
   // "Save as a web page"

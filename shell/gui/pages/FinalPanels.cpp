@@ -108,6 +108,11 @@ void BuildPrintPanel(FinalPage& page) {
 
   PageColumn closing(panel, kColumnLeft, copiesTop + 30, column.Width());
   page.PrintSelectedButton = closing.Link(QStringLiteral("Print everything checked above"));
+  const QRect printGeometry = page.PrintSelectedButton->geometry();
+  page.SavePdfButton = MakePageLink(panel, QStringLiteral("Save as PDF..."));
+  page.SavePdfButton->setGeometry(printGeometry.right() + 24, printGeometry.top(),
+                                  page.SavePdfButton->sizeHint().width() + 2,
+                                  printGeometry.height());
   closing.Skip(kSectionGap);
   page.PrintingInfoLabel = closing.Text(QString());
   page.PrintingInfoLabel->setFixedHeight(2 * page.PrintingInfoLabel->fontMetrics().height());

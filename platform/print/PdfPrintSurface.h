@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QBuffer>
+#include <QPageSize>
+#include <QPdfWriter>
+
+#include "platform/print/PainterPrintSurface.h"
+
+namespace vantrel {
+
+// Prints into a PDF file, the whole sheet printable. The file is written only when the document
+// ends, completely or not at all, so a failure leaves an earlier file as it was.
+class PdfPrintSurface : public PainterPrintSurface {
+ public:
+  PdfPrintSurface(const QString& path, const QPageSize& paper);
+  ~PdfPrintSurface() override { StopPainting(); }
+
+ protected:
+  bool SetJobName(const QString& name) override;
+  // A file holds one copy, however many are asked for.
+  bool SetJobCopies(int) override { return true; }
+  bool Deliver(bool painted) override;
+
+ private:
+  QString path_;
+  QBuffer buffer_;
+  QPdfWriter writer_;
+};
+
+}  // namespace vantrel

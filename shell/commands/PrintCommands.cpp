@@ -1,0 +1,93 @@
+#include "shell/commands/PrintCommands.h"
+
+#include "platform/FileDialogs.h"
+#include "platform/PrintSurface.h"
+#include "platform/Prompter.h"
+#include "publish/formats/KeyFileName.h"
+#include "publish/print/PrintPuzzle.h"
+#include "shell/DebugLog.h"
+#include "shell/Settings.h"
+
+namespace vantrel {
+namespace {
+
+#ifdef Q_OS_WIN
+const QString kNoPrinter = QStringLiteral(
+    "VantrelCrossword could not find a printer to use.  To set up a printer, open the Printers "
+    "control panel.  VantrelCrossword will print to the printer that you choose as the default "
+    "printer.");
+#else
+const QString kNoPrinter = QStringLiteral(
+    "VantrelCrossword could not find a printer to use.  To set up a printer, open the system's "
+    "printer settings.  VantrelCrossword will print to the printer that you choose as the "
+    "default printer.");
+#endif
+const QString kPrintFailed = QStringLiteral("There was a problem printing the crossword.");
+const QString kPdfFailed = QStringLiteral(
+    "There was a problem saving the PDF file.  You may be out of disk space, or you may not be "
+    "allowed to save things here.");
+
+bool RunJob(CommandContext& context, const PrintRequest& request, const PrintParts& parts,
+            PrintSurface* surface, const QString& failureMessage) {
+  const PrintSetup setup{request.Copies, request.ProgramName,
+                         PrintCharset(context.Puzzle, request.ActiveCharset), context.CodePage};
+  switch (PrintPuzzle(surface, parts, setup, context.Puzzle, context.Options)) {
+    case PrintResult::Printed:
+      return true;
+    case PrintResult::NoPrinter:
+      context.Prompts.Tell(kNoPrinter, PromptIcon::Warning);
+      return false;
+    case PrintResult::Failed:
+      break;
+  }
+  context.Prompts.Tell(failureMessage, PromptIcon::Warning);
+  return false;
+}
+
+PrintParts KeyParts(const PrintRequest& request) {
+  return {true, request.KeyGrid, false, request.KeyClues};
+}
+
+PrintParts PuzzleParts(const PrintRequest& request) {
+  return {false, request.EmptyGrid, request.WordBank, request.Clues};
+}
+
+bool HasKey(const PrintRequest& request) { return request.KeyGrid || request.KeyClues; }
+
+bool HasPuzzle(const PrintRequest& request) {
+  return request.EmptyGrid || request.WordBank || request.Clues;
+}
+
+void RunJobs(CommandContext& context, const PrintRequest& request, const OpenPrintJob& open,
+             const QString& failureMessage) {
+  if (HasKey(request) &&
+      !RunJob(context, request, KeyParts(request), open(true).get(), failureMessage)) {
+    return;
+  }
+  if (HasPuzzle(request)) {
+    RunJob(context, request, PuzzleParts(request), open(false).get(), failureMessage);
+  }
+}
+
+}  // namespace
+
+void PrintSelectedParts(CommandContext& context, const PrintRequest& request,
+                        const OpenPrintJob& openPrinter) {
+  RunJobs(context, request, openPrinter, kPrintFailed);
+}
+
+void SaveSelectedPartsAsPdf(CommandContext& context, const PrintRequest& request,
+                            const OpenPdfFile& openPdf) {
+  if (!HasKey(request) && !HasPuzzle(request)) return;
+  const QString chosen = context.Dialogs.ShowSaveDialog(
+      QStringLiteral("PDF documents (*.pdf)|*.pdf|All files (*.*)|*.*"),
+      QStringLiteral("Save PDF file..."), QStringLiteral("pdf"));
+  if (chosen.isEmpty()) return;
+  context.Log.DebugWriteLog(QStringLiteral("Saved the crossword as PDF files."));
+  const KeyFilePaths paths = MakeKeyFilePaths(chosen, QStringLiteral("pdf"));
+  RunJobs(
+      context, request,
+      [&](bool answerKey) { return openPdf(answerKey ? paths.Key : paths.Puzzle); }, kPdfFailed);
+}
+
+}  // namespace vantrel
