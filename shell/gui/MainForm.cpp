@@ -171,7 +171,7 @@ QWidget* MainForm::ContentPanel(int step) const {
   }
 }
 
-void MainForm::Load(const QString& argumentText) {
+void MainForm::Load(const QStringList& arguments) {
   if (QFontDatabase::hasFamily(QStringLiteral("Garamond"))) {
     CaptionLabel->setFont(CaptionFont(QStringLiteral("Garamond")));
   }
@@ -181,7 +181,7 @@ void MainForm::Load(const QString& argumentText) {
   for (QLineEdit* box : findChildren<QLineEdit*>()) box->setTextMargins(3, 0, 0, 0);
   if (services_.Options.ShowOptionalSteps) Final->AddAdvancedTab();
 
-  const CommandLine commandLine = ParseCommandLine(argumentText);
+  const CommandLine commandLine = ParseCommandLine(arguments);
   if (commandLine.LogSwitch) {
     log_.LogEnabled = true;
     LogLabel->show();
