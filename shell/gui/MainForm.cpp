@@ -193,14 +193,7 @@ void MainForm::ApplyBranding() {
   const MainWindowBranding branding = BrandingOfMainWindow(services_.Brand);
   if (!branding.Caption.isEmpty()) setWindowTitle(branding.Caption);
   banner_ = branding.Banner;
-  if (!branding.ReplaceWelcome) return;
-  const auto showText = [](QLabel* label, const QString& text) {
-    // A distributor's text is shown as written, never read as markup.
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-  };
-  showText(Welcome->WelcomeLabel1, branding.Welcome1);
-  showText(Welcome->WelcomeLabel2, branding.Welcome2);
+  if (branding.ReplaceWelcome) Welcome->ShowWelcomeTexts(branding.Welcome1, branding.Welcome2);
 }
 
 void MainForm::UpdateFont(int charset) {
