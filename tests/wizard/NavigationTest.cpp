@@ -323,7 +323,11 @@ TEST(OpeningAPuzzle, AWordListChosenAsAPuzzleStartsANewPuzzleWithItsWords) {
   wizard.Start();
   wizard.Form().Welcome->OpenCrosswordOption->setChecked(true);
   wizard.Dialogs.Answers.push_back(path);
+  std::vector<int> pagesUnderMessages;
+  wizard.Prompter.WhenAsked = [&] { pagesUnderMessages = VisiblePages(wizard.Form()); };
   wizard.Next();
+  // The message comes over the word list it speaks of.
+  EXPECT_EQ(pagesUnderMessages, std::vector<int>{2});
   EXPECT_EQ(wizard.Step(), 2);
   EXPECT_EQ(wizard.Form().ListEditing->WordListBox->count(), 2);
   EXPECT_TRUE(wizard.Session().CrosswordFileName.isEmpty());
