@@ -14,6 +14,23 @@ constexpr char16_t kNonLetterCharacters[] = {
     u'`',  u'~', u'!', u'@', u'^', u'*',  u'(', u')', u'_', u'=', u'{', u'[',  u'}', u']',
     u'\\', u'|', u':', u';', u'"', u'\'', u',', u'<', u'>', u'/', u'?', u'\t', u'\0'};
 
+// Upper case taken one character at a time, so that every character stays one character: the
+// full case mapping of the whole text would turn "ß" into "SS" and a word into a longer one.
+QString UpperCaseEachCharacter(const QString& text) {
+  QString upper;
+  upper.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+      const char32_t pair = QChar::surrogateToUcs4(c, text[++i]);
+      upper.append(QStringView(QChar::fromUcs4(QChar::toUpper(pair))));
+    } else {
+      upper.append(c.toUpper());
+    }
+  }
+  return upper;
+}
+
 }  // namespace
 
 bool IsNonLetterCharacter(QChar c) {
@@ -22,13 +39,13 @@ bool IsNonLetterCharacter(QChar c) {
 }
 
 QString CleanWord(const QString& text) {
-  const QString trimmed = TrimSpaces(text.toUpper());
+  const QString trimmed = TrimSpaces(UpperCaseEachCharacter(text));
   QString kept;
   kept.reserve(trimmed.size());
   for (const QChar c : trimmed) {
     if (!IsNonLetterCharacter(c)) kept.append(c);
   }
-  return TrimSpaces(kept).toUpper();
+  return TrimSpaces(UpperCaseEachCharacter(kept));
 }
 
 QString WordCountCaption(int count) {

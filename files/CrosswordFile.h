@@ -19,8 +19,13 @@ bool WriteCrosswordFile(const QString& path, const Crossword& puzzle, int fallba
 enum class CrosswordReadResult {
   Loaded,            // the puzzle was replaced by the file's, finished and numbered
   Failed,            // the user was told why; the puzzle is as it was
-  OpenedAsWordList,  // a ".vwl" file: a new puzzle was started with its words
+  OpenedAsWordList,  // a ".vwl" file: a new puzzle was started with its words; the caller
+                     // shows the word list and then tells the user with TellOpenedAsWordList
 };
+
+// The notice that a word list was opened as a crossword and started a new puzzle; it belongs
+// over the word list page, so the caller shows that first.
+void TellOpenedAsWordList(Prompter& prompter);
 
 // Reads a crossword file into the puzzle. The words are laid out with, and the puzzle keeps, the
 // letter pairs the file was saved with (those in force when its line of pairs is not valid); a

@@ -126,6 +126,13 @@ bool EndsWithWordListExtension(const QString& path) {
 
 }  // namespace
 
+void TellOpenedAsWordList(Prompter& prompter) {
+  prompter.Tell(QStringLiteral("The file you have opened is a word list, not a completed puzzle.  "
+                               "VantrelCrossword has started a new puzzle for you using this word "
+                               "list."),
+                PromptIcon::Information);
+}
+
 CrosswordReadResult ReadCrosswordFile(const QString& path, Crossword& puzzle,
                                       const LetterPairs& pairs, int fallbackCodePage,
                                       Prompter& prompter) {
@@ -150,10 +157,6 @@ CrosswordReadResult ReadCrosswordFile(const QString& path, Crossword& puzzle,
     // Whatever the word list yields, the user now has a new puzzle made from it.
     puzzle = std::move(loaded);
     ReadWordListFile(path, false, puzzle, pairs, fallbackCodePage, prompter);
-    prompter.Tell(QStringLiteral("The file you have opened is a word list, not a completed "
-                                 "puzzle.  VantrelCrossword has started a new puzzle for you "
-                                 "using this word list."),
-                  PromptIcon::Information);
     return CrosswordReadResult::OpenedAsWordList;
   }
   if (header->Width > MaximumGridSide || header->Height > MaximumGridSide) {

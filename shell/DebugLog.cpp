@@ -11,14 +11,23 @@ namespace vantrel {
 
 namespace {
 
-// The date and time as the user's system writes them in full.
-QString GeneralDateTime(const QDateTime& when) {
-  const QLocale locale = QLocale::system();
-  return locale.toString(when.date(), QLocale::ShortFormat) + u' ' +
-         locale.toString(when.time(), QLocale::LongFormat);
+// The locale's long time format less its time zone fields ("t" outside quoted text).
+QString TimeOfDayFormat(const QLocale& locale) {
+  QString format;
+  bool quoted = false;
+  for (const QChar c : locale.timeFormat(QLocale::LongFormat)) {
+    if (c == u'\'') quoted = !quoted;
+    if (quoted || c != u't') format += c;
+  }
+  return format.simplified();
 }
 
 }  // namespace
+
+QString GeneralDateTime(const QDateTime& when, const QLocale& locale) {
+  return locale.toString(when.date(), QLocale::ShortFormat) + u' ' +
+         locale.toString(when.time(), TimeOfDayFormat(locale));
+}
 
 void DebugLog::DebugWriteLog(const QString& message, bool heading) {
   if (!LogEnabled) return;
@@ -32,7 +41,7 @@ void DebugLog::DebugWriteLog(const QString& message, bool heading) {
                   .arg(VersionMajor)
                   .arg(VersionMinor)
                   .arg(VersionRevision)
-                  .arg(GeneralDateTime(QDateTime::currentDateTime())));
+                  .arg(GeneralDateTime(QDateTime::currentDateTime(), QLocale::system())));
   }
   // Messages may carry markup of their own, so they are not escaped.
   WriteLine(heading ? QStringLiteral("<h2>") + message + QStringLiteral("</h2>")

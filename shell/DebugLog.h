@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QDateTime>
 #include <QFile>
+#include <QLocale>
 #include <QString>
 #include <utility>
 
@@ -29,6 +31,10 @@ class DebugLog {
   QFile file_;
   bool opened_ = false;
 };
+
+// The date and time in the locale's general date format: its short date and its long time of
+// day, without a time zone.
+QString GeneralDateTime(const QDateTime& when, const QLocale& locale);
 
 // ~/VantrelCrossword log.html
 QString DefaultLogPath();

@@ -1,14 +1,15 @@
 #include "publish/formats/EpsGrid.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 
 #include "engine/Crossword.h"
 #include "platform/AnsiCodePage.h"
 #include "publish/formats/GridSquares.h"
 #include "publish/formats/PostScriptNumber.h"
+#include "publish/formats/PublishOptions.h"
 #include "publish/formats/Skeleton.h"
 #include "publish/formats/Template.h"
-#include "publish/formats/PublishOptions.h"
 
 namespace vantrel {
 namespace {
@@ -17,21 +18,23 @@ namespace {
 constexpr int kMaxGridWidth = 468;
 constexpr int kMaxGridHeight = 648;
 constexpr int kMaxBandWidth = 6;
-// The grid lies inside a margin as wide as the band, and at least a point wide, in both styles,
-// so that the strokes of the outer lines and the descenders of the last row stay inside the
-// declared bounding box, where placing programs clip the picture.
+// With the band the grid lies inside a margin as wide as the band, and at least a point wide,
+// so that the outer strokes stay inside the declared bounding box, where placing programs clip
+// the picture. Without it the grid fills the picture, and only the bounding box is widened by a
+// point on each side for the half width of the outer lines.
 constexpr int kMinMargin = 1;
+constexpr int kOuterLineAllowance = 1;
 
 QString Number(qint64 value) { return QString::number(value); }
 
 // Sizes in points; font sizes are kept in twentieths of a point, where they are exact.
 struct EpsMeasures {
-  explicit EpsMeasures(const Crossword& puzzle)
+  EpsMeasures(const Crossword& puzzle, bool skeleton)
       : TrimLeft(puzzle.TrimLeft),
         TrimTop(puzzle.TrimTop),
         Cell(std::min(kMaxGridWidth / puzzle.TrimWidth, kMaxGridHeight / puzzle.TrimHeight)),
         Band(std::min(2 * Cell / 20, kMaxBandWidth)),
-        Offset(std::max(Band, kMinMargin)),
+        Offset(skeleton ? std::max(Band, kMinMargin) : 0),
         Width(Cell * puzzle.TrimWidth + 2 * Offset),
         Height(Cell * puzzle.TrimHeight + 2 * Offset),
         NumberOffset(RoundHalfEven(Cell, 20)),
@@ -151,6 +154,18 @@ void DrawLetters(EpsBody& body, const Crossword& puzzle, const EpsMeasures& m, i
   });
 }
 
+// Widens the bounding boxes the template declares as the picture's own ("0 0 width height") by
+// the allowance on every side; boxes a replaced template declares otherwise stay as written.
+QString WidenBoundingBoxes(QString head, const EpsMeasures& m, int allowance) {
+  const QRegularExpression box(
+      QStringLiteral("^(%%(?:Page)?BoundingBox:) 0 0 %1 %2(?=\\r?$)").arg(m.Width).arg(m.Height),
+      QRegularExpression::MultilineOption);
+  return head.replace(box, QStringLiteral("\\1 %1 %1 %2 %3")
+                               .arg(-allowance)
+                               .arg(m.Width + allowance)
+                               .arg(m.Height + allowance));
+}
+
 }  // namespace
 
 QString EscapePostScriptText(const QString& text, int codePage) {
@@ -170,7 +185,7 @@ QString EscapePostScriptText(const QString& text, int codePage) {
 
 QByteArray BuildEpsGrid(const Crossword& puzzle, const PublishOptions& settings,
                         const QString& templateText, bool answerKey, int codePage) {
-  const EpsMeasures m(puzzle);
+  const EpsMeasures m(puzzle, settings.PrintSkeleton);
   EpsBody body;
   body.Line(PostScriptDecimal(RoundHalfEven(100 - settings.SquareDarkness, 10), 10) +
             QStringLiteral(" setgray"));
@@ -185,10 +200,11 @@ QByteArray BuildEpsGrid(const Crossword& puzzle, const PublishOptions& settings,
   body.Line(QStringLiteral("%%Trailer"));
   body.Line(QStringLiteral("%%EOF"));
 
-  const QString head =
+  QString head =
       FillTemplate(templateText, {{QStringLiteral("CrosswordName"), puzzle.CrosswordTitle},
                                   {QStringLiteral("PageWidth"), Number(m.Width)},
                                   {QStringLiteral("PageHeight"), Number(m.Height)}});
+  if (!settings.PrintSkeleton) head = WidenBoundingBoxes(head, m, kOuterLineAllowance);
   return EncodeAnsi(head + body.Text(), codePage);
 }
 

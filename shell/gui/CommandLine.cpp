@@ -4,15 +4,26 @@
 
 namespace vantrel {
 
-CommandLine ParseCommandLine(const QString& argumentText) {
+namespace {
+
+bool IsLogSwitch(const QString& argument) {
+  return argument.compare(QLatin1StringView("/log"), Qt::CaseInsensitive) == 0 ||
+         argument.compare(QLatin1StringView("--log"), Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const QStringList& arguments) {
   CommandLine result;
-  QString text = StripQuotes(argumentText.trimmed()).trimmed();
-  if (text.isEmpty()) return result;
-  const QString logSwitch = QStringLiteral("/log");
-  if (text.contains(logSwitch, Qt::CaseInsensitive)) {
-    text.remove(logSwitch, Qt::CaseInsensitive);
-    result.LogSwitch = true;
+  QStringList fileWords;
+  for (const QString& argument : arguments) {
+    if (IsLogSwitch(argument)) {
+      result.LogSwitch = true;
+    } else {
+      fileWords.append(argument);
+    }
   }
+  const QString text = StripQuotes(fileWords.join(u' ').trimmed()).trimmed();
   const QString extension = text.right(3).toLower();
   if (extension == QLatin1StringView("vcw")) {
     result.Kind = CommandLine::FileKind::Crossword;

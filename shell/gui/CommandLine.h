@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace vantrel {
 
@@ -11,14 +12,13 @@ struct CommandLine {
 
   bool LogSwitch = false;
   FileKind Kind = FileKind::None;
-  // The text that names the file; the switch is cut out of it without trimming again, so the
-  // spaces beside it stay.
   QString FilePath;
 };
 
-// Reads the program's argument text: trimmed, one pair of surrounding quotes removed, trimmed
-// again; "/log" in any case switches the log on; a text ending in "vcw" or "vwl" (any case) names
-// a crossword or a word list.
-CommandLine ParseCommandLine(const QString& argumentText);
+// Reads the program's arguments. An argument that is "/log" or "--log" in any case switches the
+// log on and is set aside; the others, joined by spaces, are trimmed, freed of one pair of
+// surrounding quotes and trimmed again, and name a crossword or a word list when they end in
+// "vcw" or "vwl" (any case). A path is never cut: folders and files may well start with "log".
+CommandLine ParseCommandLine(const QStringList& arguments);
 
 }  // namespace vantrel

@@ -59,7 +59,7 @@ int Main(QApplication& application) {
   prompter.SetOwner(&form);
   dialogs.SetOwner(&form);
   help.SetOwner(&form);
-  form.Load(QCoreApplication::arguments().mid(1).join(u' '));
+  form.Load(QCoreApplication::arguments().mid(1));
   form.UpdateFont(-1);
   CentreOnScreen(form);
   form.show();

@@ -171,7 +171,7 @@ QWidget* MainForm::ContentPanel(int step) const {
   }
 }
 
-void MainForm::Load(const QString& argumentText) {
+void MainForm::Load(const QStringList& arguments) {
   if (QFontDatabase::hasFamily(QStringLiteral("Garamond"))) {
     CaptionLabel->setFont(CaptionFont(QStringLiteral("Garamond")));
   }
@@ -181,7 +181,7 @@ void MainForm::Load(const QString& argumentText) {
   for (QLineEdit* box : findChildren<QLineEdit*>()) box->setTextMargins(3, 0, 0, 0);
   if (services_.Options.ShowOptionalSteps) Final->AddAdvancedTab();
 
-  const CommandLine commandLine = ParseCommandLine(argumentText);
+  const CommandLine commandLine = ParseCommandLine(arguments);
   if (commandLine.LogSwitch) {
     log_.LogEnabled = true;
     LogLabel->show();
@@ -193,14 +193,7 @@ void MainForm::ApplyBranding() {
   const MainWindowBranding branding = BrandingOfMainWindow(services_.Brand);
   if (!branding.Caption.isEmpty()) setWindowTitle(branding.Caption);
   banner_ = branding.Banner;
-  if (!branding.ReplaceWelcome) return;
-  const auto showText = [](QLabel* label, const QString& text) {
-    // A distributor's text is shown as written, never read as markup.
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-  };
-  showText(Welcome->WelcomeLabel1, branding.Welcome1);
-  showText(Welcome->WelcomeLabel2, branding.Welcome2);
+  if (branding.ReplaceWelcome) Welcome->ShowWelcomeTexts(branding.Welcome1, branding.Welcome2);
 }
 
 void MainForm::UpdateFont(int charset) {

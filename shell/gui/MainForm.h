@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QStringList>
 #include <QWidget>
 #include <memory>
 
@@ -42,9 +43,9 @@ class MainForm : public QWidget {
   ~MainForm() override;
 
   // Finishes setting up once the settings are loaded: the caption face, the branding, the date
-  // of the copyright note and the Advanced tab; then opens what the program's argument text
-  // names and shows the first page.
-  void Load(const QString& argumentText);
+  // of the copyright note and the Advanced tab; then opens what the program's arguments name and
+  // shows the first page.
+  void Load(const QStringList& arguments);
 
   // Gives the controls that show puzzle text the puzzle font. -1 stands for the character set
   // of the user's choice (or of the locale), which then also becomes the one in force for new

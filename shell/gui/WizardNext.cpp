@@ -242,6 +242,7 @@ bool Wizard::OpenCrosswordFile(const QString& path) {
       session.CrosswordFileName.clear();
       CurrentStep = 2;
       ShowStep();
+      TellOpenedAsWordList(services.Prompts);
       return false;
     case CrosswordReadResult::Failed:
       break;

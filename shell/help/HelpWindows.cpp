@@ -11,6 +11,14 @@ namespace {
 
 std::size_t IndexOf(HelpWindowKind kind) { return kind == HelpWindowKind::Mini ? 1 : 0; }
 
+// What help needs besides the program: on Windows the browser its help viewer is built on;
+// elsewhere the program's own viewer shows pages that come with it.
+#ifdef Q_OS_WIN
+const QString kHelpNeeds = QStringLiteral("Internet Explorer 4 or later");
+#else
+const QString kHelpNeeds = QStringLiteral("the VantrelCrossword help pages");
+#endif
+
 }  // namespace
 
 HelpWindows::HelpWindows(Prompter& prompter, QString helpFolder)
@@ -25,8 +33,8 @@ HelpWindow* HelpWindows::Window(HelpWindowKind kind) const { return windows_[Ind
 void HelpWindows::OpenHelpTopic(qint32 topic, const QString& windowName) {
   if (!QFileInfo::exists(helpFolder_ + u'/' + QString::fromLatin1(HelpContentsPage))) {
     prompter_.Tell(QStringLiteral("VantrelCrossword was unable to display help.  To display help, "
-                                  "you must have Internet Explorer 4 or later installed on your "
-                                  "computer."),
+                                  "you must have ") +
+                       kHelpNeeds + QStringLiteral(" installed on your computer."),
                    PromptIcon::Information);
     return;
   }

@@ -1,6 +1,8 @@
 #include "shell/language/ChooseFontDialog.h"
 
+#include <QCheckBox>
 #include <QFontDialog>
+#include <QGroupBox>
 
 namespace vantrel {
 
@@ -22,7 +24,17 @@ FontChoice FontChoiceOf(const QFont& font) {
 }
 
 std::unique_ptr<QFontDialog> MakeFontDialog(QWidget* owner, const FontChoice& choice) {
-  return std::make_unique<QFontDialog>(ToFont(choice), owner);
+  auto dialog = std::make_unique<QFontDialog>(owner);
+  // Only the built-in chooser lets its effects be left out; a platform's own may offer them.
+  dialog->setOption(QFontDialog::DontUseNativeDialog);
+  dialog->setCurrentFont(ToFont(choice));
+  // Underline and strike-out are no part of a puzzle font (the settings keep neither), so the
+  // chooser offers face, style and size only. Its effect boxes are its only check boxes.
+  for (QCheckBox* effect : dialog->findChildren<QCheckBox*>()) {
+    QWidget* group = effect->parentWidget();
+    (qobject_cast<QGroupBox*>(group) != nullptr ? group : effect)->hide();
+  }
+  return dialog;
 }
 
 void AdoptChosenFont(FontChoice& choice, const QFont& chosen) {

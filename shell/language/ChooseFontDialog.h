@@ -26,7 +26,8 @@ QFont ToFont(const FontChoice& choice);
 // The font's face, size and styles, with the Western character set.
 FontChoice FontChoiceOf(const QFont& font);
 
-// The chooser, owned by owner and starting at the font; the caller runs it.
+// The chooser, owned by owner and starting at the font, offering face, style and size; the
+// caller runs it.
 std::unique_ptr<QFontDialog> MakeFontDialog(QWidget* owner, const FontChoice& choice);
 // Takes the face, size and styles of the font the user confirmed; the character set stays.
 void AdoptChosenFont(FontChoice& choice, const QFont& chosen);

@@ -138,6 +138,22 @@ TEST_F(CliTest, WritesEveryExportWithItsKeyCompanion) {
   }
 }
 
+TEST_F(CliTest, AQuestionAnsweredByItsDefaultIsNoFailure) {
+  QFile wide(Path("wide.vcw"));
+  ASSERT_TRUE(wide.open(QIODevice::WriteOnly));
+  wide.write(
+      "Title:  Wide\r\nWidth:  45\r\nHeight:  5\r\nCodePage:  0\r\n* Across words\r\n"
+      "ABCDEFGHIJKLMNOPQRST:  1, 1:  The first twenty\r\n"
+      "BCDEFGHIJKLMNOPQRSTU:  21, 3:  The next twenty\r\n* Down words\r\n");
+  wide.close();
+
+  const CliRun run = Run({"wide.vcw", "--across-lite", "wide.txt"});
+  EXPECT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+  EXPECT_TRUE(run.Err.contains("Your puzzle may be too large for Across Lite to read."))
+      << run.Err.toStdString();
+  EXPECT_GT(QFileInfo(Path("wide.txt")).size(), 0);
+}
+
 TEST_F(CliTest, RefusesExportsThatCannotShowLetterPairs) {
   QDir().mkpath(Path("settings"));
   QFile settings(Path("settings/user.reg"));

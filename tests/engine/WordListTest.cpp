@@ -26,7 +26,12 @@ INSTANTIATE_TEST_SUITE_P(
                     CleanCase{"a1.b+#$%&", "A1.B+#$%&"}, CleanCase{"tab\there", "TABHERE"},
                     CleanCase{QString("n") + QChar(0) + "ul", "NUL"},
                     CleanCase{"`~!@^*()_={[}]\\|:;\"',<>/?", ""},
-                    CleanCase{QString::fromUtf8("café"), QString::fromUtf8("CAFÉ")}));
+                    CleanCase{QString::fromUtf8("café"), QString::fromUtf8("CAFÉ")},
+                    // Each character keeps its place: no letter becomes two.
+                    CleanCase{QString::fromUtf8("straße"), QString::fromUtf8("STRAßE")},
+                    CleanCase{QString::fromUtf8("ﬁsh"), QString::fromUtf8("ﬁSH")},
+                    CleanCase{QString::fromUtf8("ŉa"), QString::fromUtf8("ŉA")},
+                    CleanCase{QString::fromUtf8("𐐨𐐩"), QString::fromUtf8("𐐀𐐁")}));
 
 TEST(NonLetterCharacterTest, HoldsExactlyTheTwentySevenCharacters) {
   const QString nonLetters = QString("`~!@^*()_={[}]\\|:;\"',<>/?\t") + QChar(0);

@@ -296,7 +296,8 @@ TEST(CrosswordFileReader, TakesAWordListForANewPuzzle) {
       Read(folder.Write("words.VWL", "; A word list\r\nEMU:  Bird\r\nELK: Deer\r\n"), current);
 
   EXPECT_EQ(outcome.Result, CrosswordReadResult::OpenedAsWordList);
-  EXPECT_EQ(outcome.Messages, QStringList{OpenedWordList});
+  // The caller tells the user once the word list page is up.
+  EXPECT_EQ(outcome.Messages, QStringList());
   const Crossword& puzzle = outcome.Puzzle;
   EXPECT_EQ(Entries(puzzle.Words), (QStringList{"EMU=Bird", "ELK=Deer"}));
   EXPECT_FALSE(puzzle.Words.WordListChanged);
@@ -318,8 +319,14 @@ TEST(CrosswordFileReader, AnEmptyWordListStillStartsANewPuzzle) {
       Read(folder.Write("empty.vwl", "; nothing\r\n"), testing::PetsPuzzle());
 
   EXPECT_EQ(outcome.Result, CrosswordReadResult::OpenedAsWordList);
-  EXPECT_EQ(outcome.Messages, (QStringList{NoValidWords, OpenedWordList}));
+  EXPECT_EQ(outcome.Messages, QStringList{NoValidWords});
   EXPECT_EQ(outcome.Puzzle.Words.WordCount(), 0);
+}
+
+TEST(CrosswordFileReader, TellsThatAWordListStartedANewPuzzle) {
+  ScriptedPrompter prompter;
+  TellOpenedAsWordList(prompter);
+  EXPECT_EQ(Shown(prompter), QStringList{OpenedWordList});
 }
 
 TEST(CrosswordFileReader, RefusesFilesThatAreNoCrosswords) {

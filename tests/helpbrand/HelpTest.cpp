@@ -106,9 +106,17 @@ TEST_F(HelpTest, MissingHelpPagesAreReported) {
   HelpWindows help(prompter_, QStringLiteral(":/no-such-help"));
   help.OpenHelpTopic(2, QString());
   ASSERT_EQ(prompter_.Calls.size(), 1u);
+#ifdef Q_OS_WIN
   EXPECT_EQ(prompter_.Calls[0].Text,
             QStringLiteral("VantrelCrossword was unable to display help.  To display help, you "
                            "must have Internet Explorer 4 or later installed on your computer."));
+#else
+  // No browser is involved here: the program's own viewer shows the pages installed with it.
+  EXPECT_EQ(prompter_.Calls[0].Text,
+            QStringLiteral("VantrelCrossword was unable to display help.  To display help, you "
+                           "must have the VantrelCrossword help pages installed on your "
+                           "computer."));
+#endif
   EXPECT_EQ(prompter_.Calls[0].Icon, PromptIcon::Information);
   EXPECT_EQ(help.Window(HelpWindowKind::Main), nullptr);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -87,6 +88,20 @@ TEST(ChooseFontDialog, StartsAtTheGivenFont) {
   EXPECT_EQ(current.pointSizeF(), 12);
   EXPECT_TRUE(current.bold());
   EXPECT_TRUE(current.italic());
+}
+
+TEST(ChooseFontDialog, OffersFaceStyleAndSizeButNoEffects) {
+  const FontChoice choice{
+      QStringLiteral("DejaVu Sans"), 12, false, false, false, false, QFont::Normal, 0};
+  const std::unique_ptr<QFontDialog> dialog = MakeFontDialog(nullptr, choice);
+  dialog->show();
+  EXPECT_TRUE(dialog->testOption(QFontDialog::DontUseNativeDialog));
+  const QList<QCheckBox*> effects = dialog->findChildren<QCheckBox*>();
+  ASSERT_FALSE(effects.isEmpty());
+  for (const QCheckBox* effect : effects)
+    EXPECT_FALSE(effect->isVisible()) << effect->text().toStdString();
+  EXPECT_TRUE(dialog->findChild<QLineEdit*>()->isVisible());
+  dialog->close();
 }
 
 TEST(ChooseFontDialog, TakesTheConfirmedFontFractionalSizesAndAllButKeepsTheCharacterSet) {

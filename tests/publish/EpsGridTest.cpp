@@ -95,7 +95,8 @@ struct MeasureCase {
 };
 
 // The cell is the largest whole number of points that fits 6.5 x 9 inches; the band is a tenth
-// of it, at most 6 points; the margin is the band, at least a point, in both styles.
+// of it, at most 6 points. With the band the margin is the band, at least a point; without it
+// there is none, and the declared box is a point larger on each side for the outer lines.
 TEST(BuildEpsGrid, SizesTheGridToTheUsedArea) {
   const MeasureCase cases[] = {
       {"15 x 15 with band",
@@ -106,14 +107,18 @@ TEST(BuildEpsGrid, SizesTheGridToTheUsedArea) {
       {"15 x 15 filled",
        MakerPuzzle,
        false,
-       {"%%BoundingBox: 0 0 471 471", "0.5 setlinewidth", "3 468 moveto", "0 -465 rlineto",
-        "34 468 moveto", "3 437 moveto", "465 0 rlineto", "5 458.7 moveto"}},
+       {"%%BoundingBox: -1 -1 466 466", "%%PageBoundingBox: -1 -1 466 466", "0.5 setlinewidth",
+        "0 465 moveto", "0 -465 rlineto", "31 465 moveto", "0 434 moveto", "465 0 rlineto",
+        "2 455.7 moveto"}},
       {"5 x 5 with band",
        FramePuzzle,
        true,
        {"%%BoundingBox: 0 0 477 477", "27.9 scalefont", "60.45 scalefont", "6 0 rlineto",
         ".5 setlinewidth", "11 443.1 moveto"}},
-      {"5 x 5 filled", FramePuzzle, false, {"%%BoundingBox: 0 0 477 477", "11 443.1 moveto"}},
+      {"5 x 5 filled",
+       FramePuzzle,
+       false,
+       {"%%BoundingBox: -1 -1 466 466", "0 465 moveto", "5 437.1 moveto"}},
       // Cells under 10 points have no band, but the margin still holds the outer strokes.
       {"60 wide",
        [] { return testing::WidePuzzle(60, 30); },

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 #include "Version.h"
 #include "shell/DebugLog.h"
@@ -46,6 +49,8 @@ TEST_F(DebugLogTest, WritesAnHtmlPageLineByLine) {
       QByteArray("VantrelCrossword version ") + VersionText + "; logging started at ";
   EXPECT_TRUE(lines[2].startsWith(started)) << lines[2].constData();
   EXPECT_GT(lines[2].trimmed().size(), started.size());
+  const QString zone = QDateTime::currentDateTime().timeZoneAbbreviation();
+  EXPECT_FALSE(QString::fromLatin1(lines[2]).contains(zone)) << lines[2].constData();
   EXPECT_EQ(lines[3], "<h2>Displaying step 0</h2>\r");
   EXPECT_EQ(lines[4],
             "<br><img src=_blank width=40 height=1>Adjusted main window for your current "
@@ -102,6 +107,21 @@ TEST_F(DebugLogTest, AFolderThatCannotHoldTheLogIsIgnored) {
   log.DebugWriteLog(QStringLiteral("Displaying step 0"), true);
   log.DebugCloseLog();
   EXPECT_FALSE(QFile::exists(log.Path()));
+}
+
+TEST(GeneralDateTime, IsTheShortDateAndTheLongTimeOfDayWithoutAZone) {
+  const QDateTime when(QDate(2024, 6, 7), QTime(15, 4, 5), QTimeZone("Europe/Berlin"));
+  const struct {
+    const char* Locale;
+    const char* Expected;
+  } cases[] = {{"de_DE", "07.06.24 15:04:05"},
+               {"en_GB", "07/06/2024 15:04:05"},
+               {"ja_JP", "2024/06/07 15時04分05秒"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(GeneralDateTime(when, QLocale(QString::fromLatin1(c.Locale))),
+              QString::fromUtf8(c.Expected))
+        << c.Locale;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "platform/Prompter.h"
@@ -22,6 +23,7 @@ class ScriptedPrompter : public Prompter {
   PromptAnswer Ask(const QString& text, PromptIcon icon, PromptButtons buttons,
                    PromptAnswer defaultAnswer) override {
     Calls.push_back({text, icon, buttons, defaultAnswer});
+    if (WhenAsked) WhenAsked();
     if (Answers.empty()) return defaultAnswer;
     const PromptAnswer answer = Answers.front();
     Answers.pop_front();
@@ -37,6 +39,8 @@ class ScriptedPrompter : public Prompter {
 
   std::deque<PromptAnswer> Answers;
   std::vector<Call> Calls;
+  // Runs at every message, while it would be on screen.
+  std::function<void()> WhenAsked;
 };
 
 }  // namespace vantrel::testing

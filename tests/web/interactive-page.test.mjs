@@ -257,7 +257,8 @@ describe(`${kind.name} on a desktop screen`, () => {
   test('entries of the wrong length or with forbidden characters are refused', async () => {
     const page = await openPage(browser, kind.file('fruit'));
     const forbidden = ['`', '~', '!', '@', '^', '*', '(', ')', '_', '=', '{', '[', '}', ']', '|',
-      ':', ';', '"', "'", ',', '<', '>', '/', '?'];
+      ':', ';', '"', "'", ',', '<', '.', '>', '/', '?'];
+    assert.equal(forbidden.length, 25);
     const cases = [
       { text: 'PLU', error: 'You did not type enough letters.  This word has 4 letters.' },
       { text: 'PLUMS', error: 'You typed too many letters.  This word has 4 letters.' },
@@ -283,14 +284,12 @@ describe(`${kind.name} on a desktop screen`, () => {
     await cell(page, ...fruit.PLUM.pick).click();
     assert.equal(await page.locator('#worderror').isVisible(), false);
 
-    // The backslash and the full stop are not forbidden: answers may hold a full stop.
-    for (const text of ['PL\\M', 'PL.M']) {
-      await page.locator('#wordentry').fill(text);
-      await page.locator('#okbutton').click();
-      assert.equal(await page.locator('#answerbox').isVisible(), false, text);
-      await cell(page, ...fruit.PLUM.pick).click();
-    }
-    assert.equal(await page.locator('#wordlabel').textContent(), 'PL.M');
+    // The backslash is not forbidden.
+    await page.locator('#wordentry').fill('PL\\M');
+    await page.locator('#okbutton').click();
+    assert.equal(await page.locator('#answerbox').isVisible(), false);
+    await cell(page, ...fruit.PLUM.pick).click();
+    assert.equal(await page.locator('#wordlabel').textContent(), 'PL\\M');
   });
 
   test('solving a word fills it in the cheated style and counts as right', async () => {
@@ -353,13 +352,17 @@ describe(`${kind.name} on a desktop screen`, () => {
     assert.deepEqual(page.scriptErrors, []);
   });
 
-  test('accented letters, spaces and full stops are typed and checked', async () => {
+  test('accented letters and spaces are typed and checked; a full stop only comes by solving', async () => {
     const page = await openPage(browser, kind.file('travel'));
     assert.equal(await page.locator(kind.heading).textContent(), 'Voyage \u00e0 Paris');
     await typeWord(page, [0, 0], 'caf\u00e9');
     await typeWord(page, [3, 1], '\u00e9cole');
     await typeWord(page, [4, 3], 'la paz');
     await typeWord(page, [6, 4], 'ph.d');
+    assert.equal(await page.locator('#worderror').textContent(),
+      'The word that you typed contains invalid characters.  Please type only letters in the box above.');
+    assert.deepEqual(await cellTexts(page, [[6, 3], [6, 4], [6, 5], [6, 6]]), ['P', '\u00a0', '\u00a0', '\u00a0']);
+    await page.locator('#cheatbutton').click();
     await cell(page, 4, 3).click();
     assert.equal(await page.locator('#wordlabel').textContent(), 'LA PAZ');
     await page.locator('#cancelbutton').click();

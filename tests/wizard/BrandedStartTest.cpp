@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QProcess>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 #include "WizardHarness.h"
@@ -121,6 +122,32 @@ INSTANTIATE_TEST_SUITE_P(
                       BrandedCase{"MadeWithTheTool", BrandingFile::Made, true},
                       BrandedCase{"EditedAfterTheCheck", BrandingFile::EditedAfterwards, false}),
     [](const ::testing::TestParamInfo<BrandedCase>& info) { return info.param.What; });
+
+TEST(BrandedWelcome, TextsLongerThanTheBuiltInOnesAreShownWholeAndMoveTheRestDown) {
+  Branding branding;
+  branding.BrandingActive = true;
+  branding.BrandWelcome1 = QStringLiteral(
+      "Welcome to the puzzle corner of our caf\u00e9.  Every week our guests make crosswords for "
+      "one another from the words on the menu, the names of our regulars and whatever else comes "
+      "to mind over a cup of coffee.  Ask at the counter for a printed copy of last week's "
+      "winner, or make your own and leave it in the box by the door.");
+  branding.BrandWelcome2 = QStringLiteral("Help is at the bottom of this window.");
+  WizardHarness wizard(Settings{}, branding);
+  wizard.Start();
+  const WelcomePage& page = *wizard.Form().Welcome;
+  ASSERT_EQ(page.WelcomeLabel1->text(), branding.BrandWelcome1);
+
+  const QWidget* column[] = {page.WelcomeLabel1, page.WelcomeLabel2, page.WelcomeLabel3,
+                             page.NewCrosswordOption, page.OpenCrosswordOption};
+  for (const QLabel* label : {page.WelcomeLabel1, page.WelcomeLabel2, page.WelcomeLabel3}) {
+    EXPECT_GE(label->height(), label->heightForWidth(label->width()))
+        << label->text().toStdString();
+  }
+  for (std::size_t i = 1; i < std::size(column); ++i) {
+    EXPECT_GT(column[i]->y(), column[i - 1]->geometry().bottom()) << i;
+  }
+  EXPECT_LE(page.OpenCrosswordOption->geometry().bottom(), page.height());
+}
 
 struct WelcomeCase {
   const char* What;

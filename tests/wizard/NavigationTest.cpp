@@ -158,6 +158,27 @@ TEST(Navigation, ThePrimaryWordIsChosenFromTheList) {
                            "by 10 letters high."));
 }
 
+TEST(Navigation, AClickOnTheHighlightedPrimaryWordChoosesItAgain) {
+  WizardHarness wizard(WithOptionalSteps());
+  wizard.Start();
+  wizard.GoToNewWordList();
+  for (const auto& [word, clue] : kWords) wizard.AddWord(word, clue);
+  wizard.Prompter.Answers = {PromptAnswer::No};
+  wizard.Next();
+  PrimaryWordPage& page = *wizard.Form().PrimaryChoice;
+  QListWidget* list = page.PrimaryWordBox;
+  const QRect arc = list->visualItemRect(list->findItems("ARC", Qt::MatchExactly).front());
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, arc.center());
+  ASSERT_TRUE(page.ChoosePrimaryOption->isChecked());
+
+  wizard.Click(page.NoPrimaryOption);
+  ASSERT_TRUE(page.NoPrimaryOption->isChecked());
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, arc.center());
+  EXPECT_TRUE(page.ChoosePrimaryOption->isChecked());
+  wizard.Next();
+  EXPECT_EQ(wizard.Session().PrimaryWord, 3);
+}
+
 TEST(Navigation, BackFromThePuzzleAndNextAgainShowsTheSamePuzzleWithoutMakingANewOne) {
   WizardHarness wizard;
   wizard.Start();
@@ -302,7 +323,11 @@ TEST(OpeningAPuzzle, AWordListChosenAsAPuzzleStartsANewPuzzleWithItsWords) {
   wizard.Start();
   wizard.Form().Welcome->OpenCrosswordOption->setChecked(true);
   wizard.Dialogs.Answers.push_back(path);
+  std::vector<int> pagesUnderMessages;
+  wizard.Prompter.WhenAsked = [&] { pagesUnderMessages = VisiblePages(wizard.Form()); };
   wizard.Next();
+  // The message comes over the word list it speaks of.
+  EXPECT_EQ(pagesUnderMessages, std::vector<int>{2});
   EXPECT_EQ(wizard.Step(), 2);
   EXPECT_EQ(wizard.Form().ListEditing->WordListBox->count(), 2);
   EXPECT_TRUE(wizard.Session().CrosswordFileName.isEmpty());

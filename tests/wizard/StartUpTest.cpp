@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
@@ -93,6 +94,18 @@ TEST(CommandLine, AnotherKindOfFileIsNotRead) {
   wizard.Start(WriteFile(wizard.FilePath(QStringLiteral("notes.txt")), "CAT:  A pet\r\n"));
   EXPECT_EQ(wizard.Step(), 0);
   EXPECT_EQ(wizard.Session().Puzzle.Words.WordCount(), 0);
+  EXPECT_TRUE(wizard.Prompter.Calls.empty());
+}
+
+TEST(CommandLine, APathThatStartsLikeTheSwitchOpensAsGivenBesideIt) {
+  WizardHarness wizard;
+  ASSERT_TRUE(QDir(wizard.FilePath(QString())).mkpath(QStringLiteral("Logic puzzles")));
+  const QString path = wizard.FilePath(QStringLiteral("Logic puzzles/logan.vcw"));
+  ASSERT_TRUE(QFile::copy(kPetsPuzzle, path));
+  wizard.Start(QStringList{QStringLiteral("--LOG"), path});
+  EXPECT_EQ(wizard.Step(), 8);
+  EXPECT_EQ(wizard.Session().CrosswordFileName, path);
+  EXPECT_TRUE(wizard.Form().LogLabel->isVisible());
   EXPECT_TRUE(wizard.Prompter.Calls.empty());
 }
 

@@ -37,8 +37,8 @@ WizardHarness::WizardHarness(const Settings& settings, const Branding& branding)
 
 WizardHarness::~WizardHarness() = default;
 
-void WizardHarness::Start(const QString& argumentText) {
-  form_->Load(argumentText);
+void WizardHarness::Start(const QStringList& arguments) {
+  form_->Load(arguments);
   form_->UpdateFont(-1);
   form_->show();
   form_->activateWindow();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
@@ -50,8 +51,9 @@ class WizardHarness {
                          const Branding& branding = Branding{});
   ~WizardHarness();
 
-  // Loads the window with the program's argument text and shows it.
-  void Start(const QString& argumentText = QString());
+  // Loads the window with the program's arguments and shows it.
+  void Start(const QStringList& arguments = {});
+  void Start(const QString& argument) { Start(QStringList{argument}); }
 
   MainForm& Form() { return *form_; }
   Wizard& Steps();

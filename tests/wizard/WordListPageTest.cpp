@@ -131,6 +131,19 @@ TEST_F(WordListPageTest, EnterMovesFromTheWordToTheClueAndAddsFromTheClue) {
   EXPECT_EQ(Wizard().Session().Puzzle.Words.Entry(1).Clue, QStringLiteral("A night bird"));
 }
 
+TEST_F(WordListPageTest, TabLeadsFromTheClueToTheAddButtonAndTypesNothing) {
+  page_->NewWordBox->setFocus();
+  QTest::keyClicks(page_->NewWordBox, QStringLiteral("owl"));
+  QTest::keyClick(page_->NewWordBox, Qt::Key_Tab);
+  ASSERT_TRUE(page_->NewClueBox->hasFocus());
+  QTest::keyClicks(page_->NewClueBox, QStringLiteral("A night bird"));
+  QTest::keyClick(page_->NewClueBox, Qt::Key_Tab);
+  EXPECT_EQ(page_->NewClueBox->toPlainText(), QStringLiteral("A night bird"));
+  ASSERT_TRUE(page_->AddWordButton->hasFocus());
+  QTest::keyClick(page_->AddWordButton, Qt::Key_Space);
+  EXPECT_EQ(StoredWords(), QStringList{"OWL"});
+}
+
 TEST_F(WordListPageTest, TheWordBoxIsCleanedWhenItLosesTheFocus) {
   page_->NewWordBox->setFocus();
   QTest::keyClicks(page_->NewWordBox, QStringLiteral("don't"));

@@ -101,6 +101,17 @@ VantrelLink* PageColumn::LinkWithDescription(const QString& caption, const QStri
   return link;
 }
 
+void ReplaceColumnText(QLabel* label, const QString& text) {
+  label->setText(text);
+  const int oldBottom = label->geometry().bottom();
+  const int grow = label->heightForWidth(label->width()) - label->height();
+  if (grow == 0) return;
+  label->resize(label->width(), label->height() + grow);
+  for (QWidget* below : label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (below != label && below->y() > oldBottom) below->move(below->x(), below->y() + grow);
+  }
+}
+
 VantrelLink* MakePageLink(QWidget* parent, const QString& caption) {
   auto* link = new VantrelLink(parent);
   link->SetCaption(caption);

@@ -55,6 +55,10 @@ class PageColumn {
   int gap_;
 };
 
+// Gives a label placed by a PageColumn the text and makes it as high as that text needs,
+// moving what lies below it on the page by as much as the label grew or shrank.
+void ReplaceColumnText(QLabel* label, const QString& text);
+
 // A link in the window's look: the link colours on the page's own background, its caption
 // from the top left corner.
 VantrelLink* MakePageLink(QWidget* parent, const QString& caption);

@@ -36,10 +36,13 @@ PrimaryWordPage::PrimaryWordPage(QWidget* parent) : QWidget(parent) {
   choice.Skip(8);
   choice.Text(QStringLiteral("Click \"next\" to continue to the next step."));
 
-  // Choosing a word is choosing to have a primary word.
+  // Choosing a word is choosing to have a primary word, also when the click falls on the word
+  // that is already highlighted after the user chose to have none.
   connect(PrimaryWordBox, &QListWidget::itemSelectionChanged, this, [this] {
     if (!PrimaryWordBox->selectedItems().isEmpty()) ChoosePrimaryOption->setChecked(true);
   });
+  connect(PrimaryWordBox, &QListWidget::itemClicked, ChoosePrimaryOption,
+          [this] { ChoosePrimaryOption->setChecked(true); });
 }
 
 }  // namespace vantrel

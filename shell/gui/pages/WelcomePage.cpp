@@ -31,4 +31,11 @@ WelcomePage::WelcomePage(QWidget* parent) : QWidget(parent) {
                      "the \"next\" link below."));
 }
 
+void WelcomePage::ShowWelcomeTexts(const QString& first, const QString& second) {
+  WelcomeLabel1->setTextFormat(Qt::PlainText);
+  WelcomeLabel2->setTextFormat(Qt::PlainText);
+  ReplaceColumnText(WelcomeLabel1, first);
+  ReplaceColumnText(WelcomeLabel2, second);
+}
+
 }  // namespace vantrel

@@ -12,6 +12,10 @@ class WelcomePage : public QWidget {
  public:
   explicit WelcomePage(QWidget* parent);
 
+  // Replaces the first two introduction texts, shown as written (never read as markup), and
+  // makes room for them.
+  void ShowWelcomeTexts(const QString& first, const QString& second);
+
   QLabel* WelcomeLabel1;
   QLabel* WelcomeLabel2;
   QLabel* WelcomeLabel3;

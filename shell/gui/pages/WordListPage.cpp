@@ -71,6 +71,8 @@ WordListPage::WordListPage(QWidget* parent) : QWidget(parent) {
   NewClueBox = new QPlainTextEdit(this);
   NewClueBox->setFont(EntryFont(font(), false));
   NewClueBox->setGeometry(kEntryLeft, entry.Top() - 4, kEntryWidth, Twips(615));
+  // A plain text box: Tab leads on to the buttons rather than into the clue.
+  NewClueBox->setTabChangesFocus(true);
   MarkCodePageControl(NewClueBox);
 
   int buttonLeft = kEntryLeft;
