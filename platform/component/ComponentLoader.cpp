@@ -8,13 +8,6 @@ namespace vantrel {
 
 namespace {
 
-AutomationError MissingComponent(const QString& classId) {
-  return AutomationError{ComponentMissingError, QString(),
-                         QStringLiteral("Component '%1' or one of its dependencies not correctly "
-                                        "registered: a file is missing or invalid")
-                             .arg(classId)};
-}
-
 // A loaded component stays loaded: its objects and factories may outlive any one caller.
 QFunctionPointer ResolveEntryPoint(const QString& libraryPath, const char* entryPoint) {
   if (libraryPath.isEmpty()) return nullptr;
@@ -24,18 +17,25 @@ QFunctionPointer ResolveEntryPoint(const QString& libraryPath, const char* entry
 
 }  // namespace
 
+AutomationError MissingComponentError(const QString& classId) {
+  return AutomationError{ComponentMissingError, QString(),
+                         QStringLiteral("Component '%1' or one of its dependencies not correctly "
+                                        "registered: a file is missing or invalid")
+                             .arg(classId)};
+}
+
 std::variant<std::unique_ptr<AutomationObject>, AutomationError> CreateComponentObject(
     const QString& classId) {
   auto getClassObject = reinterpret_cast<GetClassObjectFunction>(
       ResolveEntryPoint(RegisteredComponentLibrary(classId), ComponentEntryPoint::GetClassObject));
-  if (getClassObject == nullptr) return MissingComponent(classId);
+  if (getClassObject == nullptr) return MissingComponentError(classId);
   ClassFactory* factory = nullptr;
   if (getClassObject(classId.toUtf8().constData(), &factory) != ComponentSuccess ||
       factory == nullptr) {
-    return MissingComponent(classId);
+    return MissingComponentError(classId);
   }
   std::unique_ptr<AutomationObject> object(factory->CreateInstance());
-  if (!object) return MissingComponent(classId);
+  if (!object) return MissingComponentError(classId);
   return object;
 }
 

@@ -11,6 +11,9 @@ namespace vantrel {
 // The error of creating an object whose component is missing or not registered.
 inline constexpr qint32 ComponentMissingError = 339;
 
+// The error of a class whose component is missing or not registered.
+AutomationError MissingComponentError(const QString& classId);
+
 // Makes an object of a registered class: finds the class's library in the settings store, loads
 // it by its path and asks its class factory. A class without a record, a library that cannot be
 // loaded or lacks the entry point, and a factory that refuses all give ComponentMissingError.

@@ -12,6 +12,7 @@
 #include "shell/DebugLog.h"
 #include "shell/Settings.h"
 #include "shell/StoredGenerationSettings.h"
+#include "shell/about/ComponentUpdateControl.h"
 #include "shell/gui/DialogRunner.h"
 #include "shell/gui/MainForm.h"
 #include "shell/gui/StartUp.h"
@@ -53,7 +54,8 @@ int Main(QApplication& application) {
       settings,        branding,         prompter,
       dialogs,         modalDialogs,     help,
       shell,           clipboard,        generationSettings,
-      ProgramRandom(), DefaultLogPath(), programFolder + QStringLiteral("/Template")};
+      ProgramRandom(), DefaultLogPath(), programFolder + QStringLiteral("/Template"),
+      RegisteredUpdateControls()};
   MainForm form(services);
   prompter.SetOwner(&form);
   dialogs.SetOwner(&form);

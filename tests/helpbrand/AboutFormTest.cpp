@@ -50,6 +50,7 @@ class FakeUpdateControl : public UpdateControl {
     ++record_.DialogsShown;
     return dialogFailure_;
   }
+  void SetHostActions(std::function<void()>, std::function<void()>) override {}
 
  private:
   Record& record_;
@@ -114,7 +115,7 @@ TEST_F(AboutFormTest, MissingUpdateComponentHidesTheLinkAndItsIcon) {
 
 TEST_F(AboutFormTest, OtherFailuresOfTheComponentLeaveTheLink) {
   const auto form = Open([]() -> std::variant<std::unique_ptr<UpdateControl>, AutomationError> {
-    return AutomationError{7, QStringLiteral("Out of memory")};
+    return AutomationError{7, QString(), QStringLiteral("Out of memory")};
   });
   EXPECT_FALSE(form->UpdateLink->isHidden());
   EXPECT_TRUE(prompter_.Calls.empty());
@@ -168,7 +169,7 @@ TEST_F(AboutFormTest, LoadHandsTheControlTheProgramsIdentityAndKeepsIt) {
   const QFileInfo program(QCoreApplication::applicationFilePath());
   const std::map<QString, QString> expected{
       {"AppName", "VantrelCrossword"},
-      {"URL", "https://updates.vantrelcrossword.example/updates.aul"},
+      {"URL", "https://vantrelcrossword.example/updates.aul"},
       {"AppEXE", program.completeBaseName()},
       {"AppPath", program.absolutePath()},
       {"VersionMajor", "1"},
@@ -183,7 +184,8 @@ TEST_F(AboutFormTest, LoadHandsTheControlTheProgramsIdentityAndKeepsIt) {
 TEST_F(AboutFormTest, EachCheckUsesAFreshControlAndReportsItsFailure) {
   InstalledUpdater updater;
   updater.DialogFailure =
-      AutomationError{-2147220504, QStringLiteral("No update URL was specified.")};
+      AutomationError{-2147220504, QStringLiteral("VantrelAutoUpdate"),
+                      QStringLiteral("No update URL was specified.")};
   const auto form = Open(updater.Factory());
   form->show();
   Click(form->UpdateLink);
