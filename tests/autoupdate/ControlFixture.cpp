@@ -78,8 +78,8 @@ void ControlFixture::PublishSignedPackage(const QString& name, const QByteArray&
 
 std::unique_ptr<autoupdate::VantrelAutoUpdate> ControlFixture::MakeControl(
     const QString& version) {
-  const QString helper = QStringLiteral("#!/bin/sh\ncp \"$1\" '%1/handoff.txt'\necho \"$0\" > "
-                                        "'%1/started-as'\n")
+  const QString helper = QStringLiteral("#!/bin/sh\necho \"$0\" > '%1/started-as'\n"
+                                        "cp \"$1\" '%1/handoff.txt'\n")
                              .arg(received_.path());
   autoupdate::UpdateServices services{
       [this]() -> std::unique_ptr<InstallerService> {

@@ -159,8 +159,10 @@ TEST_F(ControlTest, AcceptedUpdateIsHandedToTheHelperFromAPrivateFolder) {
     const QFileInfo folder(packageFile.absolutePath());
     EXPECT_EQ(folder.absolutePath(), QFileInfo(temporary_.path()).absoluteFilePath());
     EXPECT_TRUE(folder.fileName().startsWith(QStringLiteral("VantrelUpdate-")));
-    EXPECT_EQ(QFile::permissions(folder.absoluteFilePath()) & 0x0777,
-              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QFile::Permissions access = QFile::permissions(folder.absoluteFilePath());
+    EXPECT_TRUE(access.testFlags(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    EXPECT_FALSE(access & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                           QFile::ReadOther | QFile::WriteOther | QFile::ExeOther));
     QFile saved(packageFile.absoluteFilePath());
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll(), package);
@@ -211,6 +213,7 @@ TEST_F(ControlTest, PackageWithoutAGoodSignatureIsAFailedDownload) {
 TEST_F(ControlTest, PackageTheInstallerCannotOpenIsReportedAndKept) {
   for (const bool missingService : {false, true}) {
     installerMissing_ = missingService;
+    prompter_.Calls.clear();
     PublishCatalogue(QStringLiteral("1.1.0"), QStringLiteral("Toy.msi"));
     PublishSignedPackage(QStringLiteral("Toy.msi"), "not an installer package", "Toy 1.1.0");
     auto control = MakeControl();

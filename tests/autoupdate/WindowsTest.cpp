@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -8,6 +9,7 @@
 #include "ModalDriver.h"
 #include "autoupdate/AutoUpdateArtwork.h"
 #include "autoupdate/AutoUpdateForm.h"
+#include "autoupdate/ClickableLabel.h"
 #include "autoupdate/LibraryAboutForm.h"
 #include "autoupdate/VantrelHotspot.h"
 #include "autoupdate/VantrelMarquee.h"
@@ -105,13 +107,14 @@ TEST(VantrelMarqueeTest, LightRunsLeftAndWraps) {
 }
 
 TEST(VantrelMarqueeTest, HeightSnapsBackTo20) {
-  for (const bool shown : {true, false}) {
+  for (const bool shownFirst : {true, false}) {
     VantrelMarquee light;
-    if (shown) light.show();
+    if (shownFirst) light.show();
     light.resize(100, 33);
+    light.show();
     QApplication::processEvents();
-    EXPECT_EQ(light.height(), 20) << shown;
-    EXPECT_EQ(light.LightCount(), 5) << shown;
+    EXPECT_EQ(light.height(), 20) << shownFirst;
+    EXPECT_EQ(light.LightCount(), 5) << shownFirst;
   }
 }
 
@@ -249,7 +252,11 @@ TEST_F(DialogTest, SignedPackageClosesTheDialogAndHandsOff) {
   QObject::connect(control.get(), &VantrelAutoUpdate::CloseProgram, [&] {
     events << "CloseProgram";
   });
-  ModalDriver driver({[&](QWidget* modal) { Click(static_cast<AutoUpdateForm*>(modal)->UpdateButton); }});
+  ModalDriver driver({[&](QWidget* modal) {
+    const QPointer<QWidget> dialog(modal);
+    Click(static_cast<AutoUpdateForm*>(modal)->UpdateButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.isNull() || !dialog->isVisible(); }, kWait));
+  }});
   EXPECT_FALSE(control->ShowDialog());
   EXPECT_EQ(events, (QStringList{"BeforeClose", "CloseProgram"}));
   EXPECT_TRUE(QTest::qWaitFor([&] { return !HandOffReceived().isEmpty(); }, kWait));

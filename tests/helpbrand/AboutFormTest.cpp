@@ -74,7 +74,7 @@ class AboutFormTest : public ::testing::Test {
  protected:
   std::unique_ptr<AboutForm> Open(UpdateControlFactory factory = {}) {
     return std::make_unique<AboutForm>(&owner_,
-                                       AboutServices{branding_, prompter_, shell_, factory});
+                                       AboutServices{branding_, prompter_, shell_, factory, {}, {}});
   }
 
   void Click(VantrelLink* link) { QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(2, 2)); }
@@ -144,7 +144,7 @@ TEST_F(AboutFormTest, EmptyBrandingValuesKeepTheDesign) {
   InstalledUpdater updater;
   const Branding none;
   const auto plain = std::make_unique<AboutForm>(
-      nullptr, AboutServices{none, prompter_, shell_, updater.Factory()});
+      nullptr, AboutServices{none, prompter_, shell_, updater.Factory(), {}, {}});
   const auto form = Open(updater.Factory());
   EXPECT_EQ(form->windowTitle(), QStringLiteral("About VantrelCrossword"));
   EXPECT_EQ(form->MoreInfoLabel->text(), plain->MoreInfoLabel->text());
