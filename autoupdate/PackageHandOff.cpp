@@ -90,7 +90,15 @@ void VantrelAutoUpdate::InstallPackage() {
   QFile::remove(helperPath);
   if (WriteFileAtomically(helperPath, services_.HelperProgram())) {
     QFile::setPermissions(helperPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QProcess::startDetached(helperPath, {QDir::toNativeSeparators(handOffPath)});
+    QProcess helper;
+    helper.setProgram(helperPath);
+    helper.setArguments({QDir::toNativeSeparators(handOffPath)});
+    // The helper outlives its host, so it must not write into the host's output: a pipe that
+    // nobody reads any more would end it halfway through.
+    helper.setStandardInputFile(QProcess::nullDevice());
+    helper.setStandardOutputFile(QProcess::nullDevice());
+    helper.setStandardErrorFile(QProcess::nullDevice());
+    helper.startDetached();
   }
   emit CloseProgram();
 }

@@ -62,10 +62,9 @@ TEST(CatalogueTest, VersionsCompareAsNumbers) {
     bool Newer;
   };
   const Case cases[] = {
-      {{1, 0, 0}, {1, 0, 0}, false}, {{2, 10, 0}, {2, 9, 0}, true},
-      {{2, 99, 99}, {3, 0, 0}, false}, {{1, 10, 0}, {1, 9, 7}, true},
-      {{1, 0, 1}, {1, 0, 0}, true},    {{1, 1, 0}, {1, 0, 99}, true},
-      {{0, 0, 0}, {-1, 5, 5}, true},   {{1, 2, 3}, {1, 2, 4}, false},
+      {{1, 0, 0}, {1, 0, 0}, false}, {{2, 10, 0}, {2, 9, 0}, true}, {{2, 99, 99}, {3, 0, 0}, false},
+      {{1, 10, 0}, {1, 9, 7}, true}, {{1, 0, 1}, {1, 0, 0}, true},  {{1, 1, 0}, {1, 0, 99}, true},
+      {{0, 0, 0}, {-1, 5, 5}, true}, {{1, 2, 3}, {1, 2, 4}, false},
   };
   for (const Case& item : cases) {
     EXPECT_EQ(item.Latest.IsNewerThan(item.Current), item.Newer)

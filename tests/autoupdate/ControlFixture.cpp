@@ -76,17 +76,17 @@ void ControlFixture::PublishSignedPackage(const QString& name, const QByteArray&
   ASSERT_TRUE(key_.Sign(QDir(server_.Folder()).filePath(name), trustedComment));
 }
 
-std::unique_ptr<autoupdate::VantrelAutoUpdate> ControlFixture::MakeControl(
-    const QString& version) {
-  const QString helper = QStringLiteral("#!/bin/sh\necho \"$0\" > '%1/started-as'\n"
-                                        "cp \"$1\" '%1/handoff.txt'\n")
+std::unique_ptr<autoupdate::VantrelAutoUpdate> ControlFixture::MakeControl(const QString& version) {
+  const QString helper = QStringLiteral(
+                             "#!/bin/sh\necho \"$0\" > '%1/started-as'\n"
+                             "cp \"$1\" '%1/handoff.txt'\n")
                              .arg(received_.path());
-  autoupdate::UpdateServices services{
-      [this]() -> std::unique_ptr<InstallerService> {
-        if (installerMissing_) return nullptr;
-        return std::make_unique<FakeInstaller>(installer_, relatedProducts_);
-      },
-      [helper] { return helper.toUtf8(); }, prompter_};
+  autoupdate::UpdateServices services{[this]() -> std::unique_ptr<InstallerService> {
+                                        if (installerMissing_) return nullptr;
+                                        return std::make_unique<FakeInstaller>(installer_,
+                                                                               relatedProducts_);
+                                      },
+                                      [helper] { return helper.toUtf8(); }, prompter_};
   auto control = std::make_unique<autoupdate::VantrelAutoUpdate>(services);
   control->SetAppName(QStringLiteral("Toy"));
   control->SetAppPath(QStringLiteral("/opt/toy"));
@@ -113,8 +113,7 @@ QStringList ControlFixture::HandOffReceived() const {
 }
 
 QString ControlFixture::HelperStartedAs() const {
-  return QString::fromUtf8(
-             ReadAll(QDir(received_.path()).filePath(QStringLiteral("started-as"))))
+  return QString::fromUtf8(ReadAll(QDir(received_.path()).filePath(QStringLiteral("started-as"))))
       .trimmed();
 }
 

@@ -57,8 +57,8 @@ TEST_F(ControlTest, SettingsErrorsReachTheCaller) {
       EXPECT_EQ(error->Source, QStringLiteral("VantrelAutoUpdate"));
       EXPECT_EQ(error->Description, QString::fromLatin1(item.Description));
       // A dialog check takes the control before it checks its settings; a silent one does not.
-      EXPECT_EQ(control->UpdateMode(), dialog ? VantrelAutoUpdate::DialogCheck
-                                              : VantrelAutoUpdate::Idle);
+      EXPECT_EQ(control->UpdateMode(),
+                dialog ? VantrelAutoUpdate::DialogCheck : VantrelAutoUpdate::Idle);
       EXPECT_EQ(control->DownloadKind(), VantrelAutoUpdate::NoDownload);
     }
   }

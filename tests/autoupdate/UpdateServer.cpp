@@ -74,9 +74,9 @@ QString StalledServer::Url(const QString& name) const {
 SigningKey::SigningKey() {
   const QString publicFile = folder_.filePath(QStringLiteral("key.pub"));
   const QString secretFile = folder_.filePath(QStringLiteral("key.key"));
-  if (!RunTool(QStringLiteral("minisign"), {QStringLiteral("-G"), QStringLiteral("-W"),
-                                            QStringLiteral("-p"), publicFile,
-                                            QStringLiteral("-s"), secretFile})) {
+  if (!RunTool(QStringLiteral("minisign"),
+               {QStringLiteral("-G"), QStringLiteral("-W"), QStringLiteral("-p"), publicFile,
+                QStringLiteral("-s"), secretFile})) {
     return;
   }
   const QList<QByteArray> lines = ReadAll(publicFile).split('\n');
@@ -84,9 +84,13 @@ SigningKey::SigningKey() {
 }
 
 bool SigningKey::Sign(const QString& file, const QString& trustedComment, bool legacy) const {
-  QStringList arguments{QStringLiteral("-S"), QStringLiteral("-s"),
-                        folder_.filePath(QStringLiteral("key.key")), QStringLiteral("-m"), file,
-                        QStringLiteral("-t"), trustedComment};
+  QStringList arguments{QStringLiteral("-S"),
+                        QStringLiteral("-s"),
+                        folder_.filePath(QStringLiteral("key.key")),
+                        QStringLiteral("-m"),
+                        file,
+                        QStringLiteral("-t"),
+                        trustedComment};
   if (legacy) arguments.append(QStringLiteral("-l"));
   return RunTool(QStringLiteral("minisign"), arguments);
 }

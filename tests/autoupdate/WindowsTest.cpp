@@ -246,12 +246,10 @@ TEST_F(DialogTest, SignedPackageClosesTheDialogAndHandsOff) {
   PublishSignedPackage(QStringLiteral("Toy.msi"), FakePackage("{U}"), "Toy 1.1.0");
   auto control = MakeControl();
   QStringList events;
-  QObject::connect(control.get(), &VantrelAutoUpdate::BeforeClose, [&] {
-    events << "BeforeClose";
-  });
-  QObject::connect(control.get(), &VantrelAutoUpdate::CloseProgram, [&] {
-    events << "CloseProgram";
-  });
+  QObject::connect(control.get(), &VantrelAutoUpdate::BeforeClose,
+                   [&] { events << "BeforeClose"; });
+  QObject::connect(control.get(), &VantrelAutoUpdate::CloseProgram,
+                   [&] { events << "CloseProgram"; });
   ModalDriver driver({[&](QWidget* modal) {
     const QPointer<QWidget> dialog(modal);
     Click(static_cast<AutoUpdateForm*>(modal)->UpdateButton);
