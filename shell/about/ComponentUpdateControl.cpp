@@ -32,12 +32,12 @@ class ComponentUpdateControl : public UpdateControl {
 
   void SetHostActions(std::function<void()> beforeClose,
                       std::function<void()> closeProgram) override {
-    control_->SetEventSink([beforeClose = std::move(beforeClose),
-                            closeProgram = std::move(closeProgram)](const QString& event,
-                                                                    QVariantList&) {
-      if (event == QLatin1String("BeforeClose") && beforeClose) beforeClose();
-      if (event == QLatin1String("CloseProgram") && closeProgram) closeProgram();
-    });
+    control_->SetEventSink(
+        [beforeClose = std::move(beforeClose), closeProgram = std::move(closeProgram)](
+            const QString& event, QVariantList&) {
+          if (event == QLatin1String("BeforeClose") && beforeClose) beforeClose();
+          if (event == QLatin1String("CloseProgram") && closeProgram) closeProgram();
+        });
   }
 
  private:

@@ -50,12 +50,19 @@ int Main(QApplication& application) {
   HelpWindows help(prompter);
   GreetNewUser(settings, prompter, help);
 
-  const MainFormServices services{
-      settings,        branding,         prompter,
-      dialogs,         modalDialogs,     help,
-      shell,           clipboard,        generationSettings,
-      ProgramRandom(), DefaultLogPath(), programFolder + QStringLiteral("/Template"),
-      RegisteredUpdateControls()};
+  const MainFormServices services{settings,
+                                  branding,
+                                  prompter,
+                                  dialogs,
+                                  modalDialogs,
+                                  help,
+                                  shell,
+                                  clipboard,
+                                  generationSettings,
+                                  ProgramRandom(),
+                                  DefaultLogPath(),
+                                  programFolder + QStringLiteral("/Template"),
+                                  RegisteredUpdateControls()};
   MainForm form(services);
   prompter.SetOwner(&form);
   dialogs.SetOwner(&form);

@@ -61,10 +61,10 @@ void WindowCommands::BuildHelpMenus() {
 
 void WindowCommands::ShowAbout() {
   const MainFormServices& services = form_.Services();
-  AboutForm about(&form_, AboutServices{services.Brand, services.Prompts, services.Shell,
-                                        services.UpdateControls,
-                                        [this] { SaveWordListBeforeUpdate(); },
-                                        [this] { form_.UpdateExit = true; }});
+  AboutForm about(
+      &form_,
+      AboutServices{services.Brand, services.Prompts, services.Shell, services.UpdateControls,
+                    [this] { SaveWordListBeforeUpdate(); }, [this] { form_.UpdateExit = true; }});
   services.ModalDialogs.RunModal(about);
   if (form_.UpdateExit) form_.CloseForUpdate();
 }

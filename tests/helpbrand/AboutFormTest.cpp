@@ -73,8 +73,8 @@ struct InstalledUpdater {
 class AboutFormTest : public ::testing::Test {
  protected:
   std::unique_ptr<AboutForm> Open(UpdateControlFactory factory = {}) {
-    return std::make_unique<AboutForm>(&owner_,
-                                       AboutServices{branding_, prompter_, shell_, factory, {}, {}});
+    return std::make_unique<AboutForm>(
+        &owner_, AboutServices{branding_, prompter_, shell_, factory, {}, {}});
   }
 
   void Click(VantrelLink* link) { QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(2, 2)); }
@@ -183,9 +183,8 @@ TEST_F(AboutFormTest, LoadHandsTheControlTheProgramsIdentityAndKeepsIt) {
 
 TEST_F(AboutFormTest, EachCheckUsesAFreshControlAndReportsItsFailure) {
   InstalledUpdater updater;
-  updater.DialogFailure =
-      AutomationError{-2147220504, QStringLiteral("VantrelAutoUpdate"),
-                      QStringLiteral("No update URL was specified.")};
+  updater.DialogFailure = AutomationError{-2147220504, QStringLiteral("VantrelAutoUpdate"),
+                                          QStringLiteral("No update URL was specified.")};
   const auto form = Open(updater.Factory());
   form->show();
   Click(form->UpdateLink);
