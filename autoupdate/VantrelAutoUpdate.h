@@ -103,7 +103,6 @@ class VantrelAutoUpdate : public QWidget {
   void CheckSignature(const QByteArray& signatureFile);
   void SavePackage();
   void InstallPackage();
-  QStringList RelatedProductCodes(InstallerService& installer);
   // Dialog pages: a result page ends the running light.
   void ShowResultPage(int page);
   void EndCheck();
