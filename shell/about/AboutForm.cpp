@@ -72,7 +72,9 @@ AboutForm::AboutForm(QWidget* owner, const AboutServices& services)
                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       prompter_(services.Prompts),
       shell_(services.Shell),
-      createUpdater_(services.CreateUpdater) {
+      createUpdater_(services.CreateUpdater),
+      saveWorkForUpdate_(services.SaveWorkForUpdate),
+      exitForUpdate_(services.ExitForUpdate) {
   setObjectName(QStringLiteral("AboutForm"));
   setFixedSize(kWindowSize);
   setWindowTitle(QStringLiteral("About VantrelCrossword"));
@@ -151,6 +153,7 @@ void AboutForm::CheckForUpdates() {
   auto loaded = UpdateForm::Load(createUpdater_, QCoreApplication::applicationFilePath());
   std::optional<AutomationError> failure;
   if (auto* form = std::get_if<std::unique_ptr<UpdateForm>>(&loaded)) {
+    (*form)->Updater().SetHostActions(saveWorkForUpdate_, [this] { CloseForUpdate(); });
     failure = (*form)->Updater().ShowDialog();
   } else {
     failure = std::get<AutomationError>(loaded);
@@ -162,6 +165,11 @@ void AboutForm::CheckForUpdates() {
         PromptIcon::Warning);
   }
   // The control of this check goes with `loaded`, so the next check starts from a new one.
+}
+
+void AboutForm::CloseForUpdate() {
+  if (exitForUpdate_) exitForUpdate_();
+  close();
 }
 
 void AboutForm::paintEvent(QPaintEvent*) {

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QImage>
+#include <functional>
 #include <memory>
 
 #include "shell/about/UpdateControl.h"
@@ -17,13 +18,16 @@ class UpdateForm;
 class VantrelLink;
 
 // What the About window works with: the branding in force, messages (captioned with the
-// application title), the browser, and the maker of update controls (empty while the update
-// component is not installed).
+// application title), the browser, the maker of update controls (empty while the update
+// component is not installed), and what the program does when an update it downloaded is about
+// to be installed: save the user's work, then mark itself to end once the About window closes.
 struct AboutServices {
   const Branding& Brand;
   Prompter& Prompts;
   ShellOpen& Shell;
   UpdateControlFactory CreateUpdater;
+  std::function<void()> SaveWorkForUpdate;
+  std::function<void()> ExitForUpdate;
 };
 
 // The About window: the program's version, a short information text, the web site link, the
@@ -58,10 +62,14 @@ class AboutForm : public QDialog {
   void LoadUpdater();
   void OpenWebSite();
   void CheckForUpdates();
+  // The update helper has started: the program is to end, and this window first.
+  void CloseForUpdate();
 
   Prompter& prompter_;
   ShellOpen& shell_;
   UpdateControlFactory createUpdater_;
+  std::function<void()> saveWorkForUpdate_;
+  std::function<void()> exitForUpdate_;
   QImage background_;
   // Created at load and kept while the window is open; each check makes a fresh one of its own.
   std::unique_ptr<UpdateForm> loadedUpdater_;

@@ -1,19 +1,15 @@
 #pragma once
 
 #include <QString>
-#include <QtGlobal>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <variant>
 
-namespace vantrel {
+#include "platform/component/AutomationObject.h"
+#include "platform/component/ComponentLoader.h"
 
-// A failure reported by a call into a component: its error number and description.
-struct AutomationError {
-  qint32 Number = 0;
-  QString Description;
-};
+namespace vantrel {
 
 // The update control as the About window uses it: told which product it serves, where that
 // product lives and which version it has, it runs an update check with its own dialog.
@@ -30,6 +26,10 @@ class UpdateControl {
   // Runs one update check with the control's dialog and returns when the dialog has closed;
   // the failure, if there was one.
   virtual std::optional<AutomationError> ShowDialog() = 0;
+  // Once the control has handed an update to the installer helper it asks its host first to
+  // save its work (beforeClose), then to exit (closeProgram).
+  virtual void SetHostActions(std::function<void()> beforeClose,
+                              std::function<void()> closeProgram) = 0;
 };
 
 // The class the update control is created by.
@@ -39,8 +39,5 @@ inline const QString UpdateControlClassId = QStringLiteral("VantrelUpdateOCX.Van
 // component that is not installed.
 using UpdateControlFactory =
     std::function<std::variant<std::unique_ptr<UpdateControl>, AutomationError>()>;
-
-// The error of creating a component that is missing or not registered.
-inline constexpr qint32 ComponentMissingError = 339;
 
 }  // namespace vantrel

@@ -3,16 +3,21 @@
 #include <QFileInfo>
 
 #include "Version.h"
+#include "platform/VantrelRegistry.h"
 
 namespace vantrel {
+
+QString CatalogueAddress() {
+  VantrelRegistry registry;
+  registry.SetRootPath(QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\Morvane\\VantrelCrossword"));
+  const QString own = registry.Value(QStringLiteral("Update URL"));
+  return own.isEmpty() ? UpdateCatalogueAddress : own;
+}
 
 std::variant<std::unique_ptr<UpdateForm>, AutomationError> UpdateForm::Load(
     const UpdateControlFactory& factory, const QString& programFile) {
   if (!factory) {
-    return AutomationError{ComponentMissingError,
-                           QStringLiteral("Component '%1' or one of its dependencies not "
-                                          "correctly registered: a file is missing or invalid")
-                               .arg(UpdateControlClassId)};
+    return MissingComponentError(UpdateControlClassId);
   }
   auto created = factory();
   if (auto* error = std::get_if<AutomationError>(&created)) return *error;
@@ -20,7 +25,7 @@ std::variant<std::unique_ptr<UpdateForm>, AutomationError> UpdateForm::Load(
       std::move(std::get<std::unique_ptr<UpdateControl>>(created));
 
   updater->SetAppName(QStringLiteral("VantrelCrossword"));
-  updater->SetURL(UpdateCatalogueAddress);
+  updater->SetURL(CatalogueAddress());
   const QFileInfo program(programFile);
   updater->SetAppEXE(program.completeBaseName());
   updater->SetAppPath(program.absolutePath());

@@ -10,13 +10,17 @@ namespace vantrel {
 
 // Where the update control finds the catalogue of current versions.
 inline const QString UpdateCatalogueAddress =
-    QStringLiteral("https://updates.vantrelcrossword.example/updates.aul");
+    QStringLiteral("https://vantrelcrossword.example/updates.aul");
+
+// The catalogue this machine's checks use: the machine-wide setting "Update URL" of
+// organisations that run their own update server, or else ours.
+QString CatalogueAddress();
 
 // The never-shown host of the update control: it exists only to carry the control and to hand
 // it the program's name, folder and version.
 class UpdateForm {
  public:
-  // Creates the control with its product name and catalogue address, then gives it the name
+  // Creates the control with its product name and the catalogue address, then gives it the name
   // (without folder and extension) and folder of programFile and this program's version. The
   // error when the control cannot be created; ComponentMissingError when the factory is empty.
   static std::variant<std::unique_ptr<UpdateForm>, AutomationError> Load(

@@ -13,6 +13,7 @@
 #include "shell/DebugLog.h"
 #include "shell/Settings.h"
 #include "shell/StoredGenerationSettings.h"
+#include "shell/about/ComponentUpdateControl.h"
 #include "shell/gui/DialogRunner.h"
 #include "shell/gui/MainForm.h"
 #include "shell/gui/StartUp.h"
@@ -50,11 +51,19 @@ int Main(QApplication& application) {
   HelpWindows help(prompter);
   GreetNewUser(settings, prompter, help);
 
-  const MainFormServices services{
-      settings,        branding,         prompter,
-      dialogs,         modalDialogs,     help,
-      shell,           clipboard,        generationSettings,
-      ProgramRandom(), DefaultLogPath(), programFolder + QStringLiteral("/Template")};
+  const MainFormServices services{settings,
+                                  branding,
+                                  prompter,
+                                  dialogs,
+                                  modalDialogs,
+                                  help,
+                                  shell,
+                                  clipboard,
+                                  generationSettings,
+                                  ProgramRandom(),
+                                  DefaultLogPath(),
+                                  programFolder + QStringLiteral("/Template"),
+                                  RegisteredUpdateControls()};
   MainForm form(services);
   prompter.SetOwner(&form);
   dialogs.SetOwner(&form);

@@ -210,6 +210,11 @@ void MainForm::CloseFromNavBar() {
   close();
 }
 
+void MainForm::CloseForUpdate() {
+  closeConfirmed_ = true;
+  close();
+}
+
 void MainForm::closeEvent(QCloseEvent* event) {
   if (!closeConfirmed_ && !wizard_->ConfirmDiscardWordList()) {
     event->ignore();

@@ -54,6 +54,11 @@ class MainForm : public QWidget {
 
   void DebugWriteLog(const QString& message, bool heading = false);
 
+  // Set when an update is being installed: the window closes as soon as the About window has.
+  bool UpdateExit = false;
+  // Closes the window without asking about the word list: the update has asked already.
+  void CloseForUpdate();
+
   // The window's page for a step, none for step 7.
   QWidget* ContentPanel(int step) const;
 

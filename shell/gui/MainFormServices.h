@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "shell/about/UpdateControl.h"
+
 namespace vantrel {
 
 struct Settings;
@@ -17,8 +19,9 @@ class RandomGenerator;
 
 // What the main window works with besides its own puzzle: the settings and the branding in force,
 // the user's desktop (messages, dialogs, the window's own dialogs, help, browser, clipboard),
-// where generation reads its settings and its random numbers, and where the log and the user's
-// templates live. The program passes the real ones; tests pass scripted fakes.
+// where generation reads its settings and its random numbers, where the log and the user's
+// templates live, and the update controls the About window offers (none when empty). The program
+// passes the real ones; tests pass scripted fakes.
 struct MainFormServices {
   Settings& Options;
   const Branding& Brand;
@@ -32,6 +35,7 @@ struct MainFormServices {
   RandomGenerator& Random;
   QString LogPath;
   QString TemplateFolder;
+  UpdateControlFactory UpdateControls;
 };
 
 }  // namespace vantrel

@@ -3,10 +3,12 @@
 #include <QMenu>
 
 #include "controls/NavBar.h"
+#include "platform/Prompter.h"
 #include "shell/Settings.h"
 #include "shell/about/AboutForm.h"
 #include "shell/gui/DialogRunner.h"
 #include "shell/gui/MainForm.h"
+#include "shell/gui/PuzzleFileCommands.h"
 #include "shell/gui/Wizard.h"
 #include "shell/gui/pages/FinalPage.h"
 #include "shell/help/HelpWindows.h"
@@ -59,9 +61,21 @@ void WindowCommands::BuildHelpMenus() {
 
 void WindowCommands::ShowAbout() {
   const MainFormServices& services = form_.Services();
-  // The update component is not part of the program, so the window offers no update check.
-  AboutForm about(&form_, AboutServices{services.Brand, services.Prompts, services.Shell, {}});
+  AboutForm about(
+      &form_,
+      AboutServices{services.Brand, services.Prompts, services.Shell, services.UpdateControls,
+                    [this] { SaveWordListBeforeUpdate(); }, [this] { form_.UpdateExit = true; }});
   services.ModalDialogs.RunModal(about);
+  if (form_.UpdateExit) form_.CloseForUpdate();
+}
+
+void WindowCommands::SaveWordListBeforeUpdate() {
+  if (!form_.Session().Puzzle.Words.WordListChanged) return;
+  const PromptAnswer answer = form_.Services().Prompts.Ask(
+      QStringLiteral("VantrelCrossword will now close so that the update can be installed.  "
+                     "You have not saved your word list.  Do you want to save it first?"),
+      PromptIcon::Question, PromptButtons::YesNo, PromptAnswer::Yes);
+  if (answer == PromptAnswer::Yes) form_.Files().SaveWordList();
 }
 
 void WindowCommands::ShowOptions() {

@@ -27,7 +27,11 @@ class WindowCommands : public QObject {
 
  private:
   void BuildHelpMenus();
+  // The About window, and the program's end when an update check there handed an update to the
+  // installer helper.
   void ShowAbout();
+  // Before an update is installed, a changed word list can still be saved.
+  void SaveWordListBeforeUpdate();
   // Once the dialog has closed, the window shows puzzle text in the face and script now chosen,
   // and offers the Advanced tab as soon as the optional steps are on; the tab stays even when
   // they are turned off again.

@@ -50,6 +50,7 @@ class FakeUpdateControl : public UpdateControl {
     ++record_.DialogsShown;
     return dialogFailure_;
   }
+  void SetHostActions(std::function<void()>, std::function<void()>) override {}
 
  private:
   Record& record_;
@@ -72,8 +73,8 @@ struct InstalledUpdater {
 class AboutFormTest : public ::testing::Test {
  protected:
   std::unique_ptr<AboutForm> Open(UpdateControlFactory factory = {}) {
-    return std::make_unique<AboutForm>(&owner_,
-                                       AboutServices{branding_, prompter_, shell_, factory});
+    return std::make_unique<AboutForm>(
+        &owner_, AboutServices{branding_, prompter_, shell_, factory, {}, {}});
   }
 
   void Click(VantrelLink* link) { QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(2, 2)); }
@@ -114,7 +115,7 @@ TEST_F(AboutFormTest, MissingUpdateComponentHidesTheLinkAndItsIcon) {
 
 TEST_F(AboutFormTest, OtherFailuresOfTheComponentLeaveTheLink) {
   const auto form = Open([]() -> std::variant<std::unique_ptr<UpdateControl>, AutomationError> {
-    return AutomationError{7, QStringLiteral("Out of memory")};
+    return AutomationError{7, QString(), QStringLiteral("Out of memory")};
   });
   EXPECT_FALSE(form->UpdateLink->isHidden());
   EXPECT_TRUE(prompter_.Calls.empty());
@@ -143,7 +144,7 @@ TEST_F(AboutFormTest, EmptyBrandingValuesKeepTheDesign) {
   InstalledUpdater updater;
   const Branding none;
   const auto plain = std::make_unique<AboutForm>(
-      nullptr, AboutServices{none, prompter_, shell_, updater.Factory()});
+      nullptr, AboutServices{none, prompter_, shell_, updater.Factory(), {}, {}});
   const auto form = Open(updater.Factory());
   EXPECT_EQ(form->windowTitle(), QStringLiteral("About VantrelCrossword"));
   EXPECT_EQ(form->MoreInfoLabel->text(), plain->MoreInfoLabel->text());
@@ -168,7 +169,7 @@ TEST_F(AboutFormTest, LoadHandsTheControlTheProgramsIdentityAndKeepsIt) {
   const QFileInfo program(QCoreApplication::applicationFilePath());
   const std::map<QString, QString> expected{
       {"AppName", "VantrelCrossword"},
-      {"URL", "https://updates.vantrelcrossword.example/updates.aul"},
+      {"URL", "https://vantrelcrossword.example/updates.aul"},
       {"AppEXE", program.completeBaseName()},
       {"AppPath", program.absolutePath()},
       {"VersionMajor", "1"},
@@ -182,8 +183,8 @@ TEST_F(AboutFormTest, LoadHandsTheControlTheProgramsIdentityAndKeepsIt) {
 
 TEST_F(AboutFormTest, EachCheckUsesAFreshControlAndReportsItsFailure) {
   InstalledUpdater updater;
-  updater.DialogFailure =
-      AutomationError{-2147220504, QStringLiteral("No update URL was specified.")};
+  updater.DialogFailure = AutomationError{-2147220504, QStringLiteral("VantrelAutoUpdate"),
+                                          QStringLiteral("No update URL was specified.")};
   const auto form = Open(updater.Factory());
   form->show();
   Click(form->UpdateLink);

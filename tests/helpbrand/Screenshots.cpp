@@ -56,7 +56,7 @@ class Shots {
 
  private:
   void SaveAbout(const Branding& branding, const QString& name) {
-    AboutForm form(nullptr, AboutServices{branding, prompter_, shell_, {}});
+    AboutForm form(nullptr, AboutServices{branding, prompter_, shell_, {}, {}, {}});
     form.show();
     Save(form, name);
   }

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -63,7 +64,7 @@ TEST(AboutCommand, ShowsTheAboutWindowOverTheMainWindowUntilItsCloseLink) {
   bool shown = false;
   wizard.ModalDialogs.Actions.push_back(In<AboutForm>([&](AboutForm& about) {
     shown = true;
-    // The program comes without the update component, so it offers no update check.
+    // Without the update component installed, the window offers no update check.
     EXPECT_TRUE(about.UpdateLink->isHidden());
     EXPECT_TRUE(about.UpdateIcon->isHidden());
     EXPECT_EQ(about.windowIcon().cacheKey(), wizard.Form().windowIcon().cacheKey());
@@ -77,6 +78,67 @@ TEST(AboutCommand, ShowsTheAboutWindowOverTheMainWindowUntilItsCloseLink) {
   EXPECT_EQ(wizard.ModalDialogs.Calls[0].Owner, &wizard.Form());
   EXPECT_EQ(wizard.Step(), 0);
   EXPECT_TRUE(wizard.Prompter.Calls.empty());
+}
+
+// An update control that has handed an update to the installer helper, as far as its host can
+// tell: it asks the host to save its work and then to exit.
+class HandedOffUpdateControl : public UpdateControl {
+ public:
+  void SetAppName(const QString&) override {}
+  void SetURL(const QString&) override {}
+  void SetAppEXE(const QString&) override {}
+  void SetAppPath(const QString&) override {}
+  void SetVersionMajor(const QString&) override {}
+  void SetVersionMinor(const QString&) override {}
+  void SetVersionRevision(const QString&) override {}
+  std::optional<AutomationError> ShowDialog() override {
+    beforeClose_();
+    closeProgram_();
+    return std::nullopt;
+  }
+  void SetHostActions(std::function<void()> beforeClose,
+                      std::function<void()> closeProgram) override {
+    beforeClose_ = std::move(beforeClose);
+    closeProgram_ = std::move(closeProgram);
+  }
+
+ private:
+  std::function<void()> beforeClose_;
+  std::function<void()> closeProgram_;
+};
+
+TEST(AboutCommand, AnUpdateOffersToSaveAChangedWordListAndThenEndsTheProgram) {
+  for (const PromptAnswer answer : {PromptAnswer::Yes, PromptAnswer::No}) {
+    WizardHarness wizard;
+    wizard.UpdateControls = []() -> std::variant<std::unique_ptr<UpdateControl>, AutomationError> {
+      return std::make_unique<HandedOffUpdateControl>();
+    };
+    wizard.Start();
+    wizard.GoToNewWordList();
+    wizard.AddWord(QStringLiteral("apple"), QStringLiteral("A fruit"));
+    wizard.AddWord(QStringLiteral("pear"), QStringLiteral("Another fruit"));
+    const QString saved = wizard.FilePath(QStringLiteral("fruit.vwl"));
+    wizard.Dialogs.Answers.push_back(saved);
+    wizard.Prompter.Answers.push_back(answer);
+    bool unloaded = false;
+    QObject::connect(&wizard.Form(), &MainForm::Unloaded, [&] { unloaded = true; });
+    wizard.ModalDialogs.Actions.push_back(In<AboutForm>([&](AboutForm& about) {
+      ASSERT_FALSE(about.UpdateLink->isHidden());
+      wizard.ClickLink(about.UpdateLink);
+      EXPECT_FALSE(about.isVisible()) << "the About window closes first";
+    }));
+    wizard.ClickNav(NavBar::About);
+
+    ASSERT_EQ(wizard.Prompter.Calls.size(), 1u) << "no second question on closing";
+    EXPECT_EQ(wizard.Prompter.Calls[0].Text,
+              QStringLiteral("VantrelCrossword will now close so that the update can be "
+                             "installed.  You have not saved your word list.  Do you want to "
+                             "save it first?"));
+    EXPECT_EQ(wizard.Prompter.Calls[0].Buttons, PromptButtons::YesNo);
+    EXPECT_EQ(QFile::exists(saved), answer == PromptAnswer::Yes);
+    EXPECT_TRUE(wizard.Form().UpdateExit);
+    EXPECT_TRUE(unloaded);
+  }
 }
 
 TEST(AboutCommand, AboutAndOptionsAreOutOfReachWhileAPuzzleIsMade) {

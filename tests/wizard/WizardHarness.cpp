@@ -31,7 +31,11 @@ WizardHarness::WizardHarness(const Settings& settings, const Branding& branding)
   form_ = std::make_unique<MainForm>(
       MainFormServices{Options, Brand, Prompter, Dialogs, ModalDialogs, Help, Shell, ClipboardText,
                        Generation, Random, folder_.filePath(QStringLiteral("log.html")),
-                       folder_.filePath(QStringLiteral("Template"))});
+                       folder_.filePath(QStringLiteral("Template")),
+                       [this]() -> std::variant<std::unique_ptr<UpdateControl>, AutomationError> {
+                         if (!UpdateControls) return MissingComponentError(UpdateControlClassId);
+                         return UpdateControls();
+                       }});
   Help.SetOwner(form_.get());
 }
 

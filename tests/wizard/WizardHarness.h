@@ -93,6 +93,8 @@ class WizardHarness {
   RandomGenerator Random{20240607};
   Settings Options;
   Branding Brand;
+  // The update controls the About window offers; none while empty.
+  UpdateControlFactory UpdateControls;
 
  private:
   QTemporaryDir folder_;

@@ -1,0 +1,52 @@
+#include "autoupdate/HandOff.h"
+
+#include <QDir>
+#include <cmath>
+
+#include "platform/AnsiCodePage.h"
+
+namespace vantrel::autoupdate {
+
+namespace {
+
+constexpr int kUnrepresentable = '?';
+
+bool FitsCodePage(const QString& text, int codePage) {
+  for (const QChar c : text) {
+    if (c != QLatin1Char(kUnrepresentable) && AnsiCodeOf(c, codePage) == kUnrepresentable) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+QString PackageFileName(const QString& packageUrl) {
+  const QString name = packageUrl.mid(packageUrl.lastIndexOf(QLatin1Char('/')) + 1);
+  if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) {
+    return QStringLiteral("package.msi");
+  }
+  return name;
+}
+
+QString HandOffFileName(double fraction) {
+  const auto number = static_cast<qint64>(std::lround(fraction * 32000));
+  return QStringLiteral("Setup") + QString::number(number, 16).toUpper() + QStringLiteral(".txt");
+}
+
+QStringList HandOffLines(const QString& appPath, const QString& packagePath, const QString& appExe,
+                         const QStringList& oldProductCodes) {
+  const QString restartCommand =
+      appExe.isEmpty() ? QString() : QDir::toNativeSeparators(appPath + QLatin1Char('/') + appExe);
+  return {appPath, packagePath, restartCommand, oldProductCodes.join(QLatin1Char(','))};
+}
+
+QByteArray HandOffText(const QStringList& lines) {
+  QString text;
+  for (const QString& line : lines) text += line + QStringLiteral("\r\n");
+  const int codePage = LocaleAnsiCodePage();
+  return FitsCodePage(text, codePage) ? EncodeAnsi(text, codePage) : text.toUtf8();
+}
+
+}  // namespace vantrel::autoupdate

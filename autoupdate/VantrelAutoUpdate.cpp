@@ -1,0 +1,254 @@
+#include "autoupdate/VantrelAutoUpdate.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QTimer>
+
+#include "autoupdate/AutoUpdateArtwork.h"
+#include "autoupdate/AutoUpdateForm.h"
+#include "autoupdate/LibraryAboutForm.h"
+#include "autoupdate/PackageSignature.h"
+#include "autoupdate/TrustedKeys.h"
+#include "autoupdate/VantrelMarquee.h"
+
+namespace vantrel::autoupdate {
+
+namespace {
+
+constexpr int kControlSide = 40;
+
+enum Page {
+  WelcomePage = 0,
+  CheckingPage = 1,
+  NotListedPage = 2,
+  DownloadingPage = 3,
+  UnavailablePage = 4
+};
+
+}  // namespace
+
+VantrelAutoUpdate::VantrelAutoUpdate(const UpdateServices& services, QWidget* parent)
+    : QWidget(parent), services_(services) {
+  setObjectName(QStringLiteral("VantrelAutoUpdate"));
+  resize(kControlSide, kControlSide);
+  connect(&downloader_, &Downloader::Completed, this, &VantrelAutoUpdate::DownloadComplete);
+}
+
+VantrelAutoUpdate::~VantrelAutoUpdate() { delete dialog_; }
+
+void VantrelAutoUpdate::SetAppName(const QString& value) {
+  appName_ = value;
+  emit PropertyChanged(QStringLiteral("AppName"));
+}
+
+void VantrelAutoUpdate::SetAppPath(const QString& value) {
+  appPath_ = value;
+  emit PropertyChanged(QStringLiteral("AppPath"));
+}
+
+void VantrelAutoUpdate::SetAppEXE(const QString& value) {
+  appExe_ = value;
+  emit PropertyChanged(QStringLiteral("AppEXE"));
+}
+
+void VantrelAutoUpdate::SetVersionMajor(const QString& value) {
+  current_.Major = VersionNumber(value);
+  emit PropertyChanged(QStringLiteral("VersionMajor"));
+}
+
+void VantrelAutoUpdate::SetVersionMinor(const QString& value) {
+  current_.Minor = VersionNumber(value);
+  emit PropertyChanged(QStringLiteral("VersionMinor"));
+}
+
+void VantrelAutoUpdate::SetVersionRevision(const QString& value) {
+  current_.Revision = VersionNumber(value);
+  emit PropertyChanged(QStringLiteral("VersionRevision"));
+}
+
+void VantrelAutoUpdate::SetURL(const QString& value) {
+  url_ = value;
+  emit PropertyChanged(QStringLiteral("URL"));
+}
+
+std::optional<AutomationError> VantrelAutoUpdate::ValidateSettings() const {
+  if (url_.isEmpty()) {
+    return AutomationError{SettingsError, ErrorSource,
+                           QStringLiteral("No update URL was specified.")};
+  }
+  if (appName_.isEmpty()) {
+    return AutomationError{SettingsError, ErrorSource,
+                           QStringLiteral("No program name was specified.")};
+  }
+  return std::nullopt;
+}
+
+std::optional<AutomationError> VantrelAutoUpdate::ShowDialog() {
+  if (updateMode_ != Idle) return std::nullopt;
+  // The mode is taken before the settings are checked, so a control whose settings were
+  // refused takes no further check; hosts make a new control for each check.
+  updateMode_ = DialogCheck;
+  if (auto error = ValidateSettings()) return error;
+
+  dialog_ = new AutoUpdateForm(window() != this ? window() : nullptr);
+  dialog_->MyParent = this;
+  dialog_->SetProductName(appName_);
+  dialog_->exec();
+
+  delete dialog_;
+  updateMode_ = Idle;
+  return std::nullopt;
+}
+
+std::optional<AutomationError> VantrelAutoUpdate::SilentUpdate() {
+  if (updateMode_ != Idle) return std::nullopt;
+  if (auto error = ValidateSettings()) return error;
+  updateMode_ = SilentCheck;
+  StartCatalogueCheck();
+  return std::nullopt;
+}
+
+void VantrelAutoUpdate::StartCatalogueCheck() {
+  StartDownload(url_, CatalogueDownload);
+  // A catalogue that cannot even be asked for is a failed download, not a check that never ends.
+  if (downloadKind_ == NoDownload) DownloadFailed();
+}
+
+void VantrelAutoUpdate::CancelUpdate() {
+  updateMode_ = Idle;
+  downloadKind_ = NoDownload;
+}
+
+void VantrelAutoUpdate::AboutBox() {
+  LibraryAboutForm about(window() != this ? window() : nullptr);
+  about.exec();
+}
+
+void VantrelAutoUpdate::StartDownload(const QString& address, Kind kind) {
+  downloadKind_ = kind;
+  if (!downloader_.Start(address)) downloadKind_ = NoDownload;
+}
+
+bool VantrelAutoUpdate::FindCatalogueEntry() {
+  const std::optional<CatalogueEntry> entry =
+      autoupdate::FindCatalogueEntry(catalogueLines_, appName_);
+  if (!entry) return false;
+  latest_ = entry->Version;
+  packageUrl_ = entry->PackageUrl;
+  return true;
+}
+
+void VantrelAutoUpdate::DownloadComplete(DownloadStatus status, const QByteArray& data) {
+  if (status == DownloadStatus::Error) {
+    DownloadFailed();
+    return;
+  }
+  switch (downloadKind_) {
+    case CatalogueDownload:
+      ProcessCatalogue(data);
+      break;
+    case PackageDownload:
+      // Nothing is done with a package before its signature has been checked.
+      packageData_ = data;
+      StartDownload(packageUrl_ + QStringLiteral(".minisig"), SignatureDownload);
+      if (downloadKind_ == NoDownload) DownloadFailed();
+      break;
+    case SignatureDownload:
+      CheckSignature(data);
+      break;
+    case NoDownload:
+      break;
+  }
+}
+
+void VantrelAutoUpdate::DownloadFailed() {
+  packageData_.clear();
+  if (updateMode_ == DialogCheck) {
+    ShowResultPage(UnavailablePage);
+  } else {
+    emit NoUpdates();
+  }
+  EndCheck();
+}
+
+void VantrelAutoUpdate::EndCheck() {
+  downloadKind_ = NoDownload;
+  updateMode_ = Idle;
+}
+
+void VantrelAutoUpdate::ShowResultPage(int page) {
+  if (!dialog_) return;
+  // Pages lie on top of each other, so a result replaces whichever page was showing.
+  for (QWidget* panel : dialog_->ContentPanel) panel->hide();
+  dialog_->ContentPanel[page]->show();
+  dialog_->MarqueeTimer->stop();
+  dialog_->ProgressBar->hide();
+}
+
+void VantrelAutoUpdate::ProcessCatalogue(const QByteArray& data) {
+  catalogueLines_ = SplitCatalogue(data);
+  if (!FindCatalogueEntry()) {
+    if (updateMode_ == SilentCheck) {
+      emit NoUpdates();
+      EndCheck();
+    } else if (updateMode_ == DialogCheck) {
+      ShowResultPage(NotListedPage);
+      EndCheck();
+    }
+    return;
+  }
+  const bool newer = latest_.IsNewerThan(current_);
+  if (updateMode_ == SilentCheck) {
+    if (!newer) {
+      emit NoUpdates();
+      EndCheck();
+      return;
+    }
+    bool Continue = false;
+    emit UpdatesFound(Continue);
+    // A handler may have cancelled the check, or started another one, while it ran.
+    if (!Continue || updateMode_ != SilentCheck) {
+      if (updateMode_ == SilentCheck) EndCheck();
+      return;
+    }
+    StartDownload(packageUrl_, PackageDownload);
+  } else if (updateMode_ == DialogCheck) {
+    if (!newer) {
+      ShowResultPage(UnavailablePage);
+      EndCheck();
+      return;
+    }
+    if (dialog_) {
+      dialog_->ContentPanel[CheckingPage]->hide();
+      dialog_->CurrentVersionLabel->setText(current_.Text());
+      dialog_->LatestVersionLabel->setText(latest_.Text());
+      dialog_->ContentPanel[DownloadingPage]->show();
+    }
+    StartDownload(packageUrl_, PackageDownload);
+    if (downloadKind_ == NoDownload) ShowResultPage(UnavailablePage);
+  }
+}
+
+void VantrelAutoUpdate::CheckSignature(const QByteArray& signatureFile) {
+  const SignatureCheck check =
+      CheckPackageSignature(packageData_, signatureFile, TrustedUpdateKeys(),
+                            ExpectedTrustedComment(appName_, latest_.Text()));
+  if (check != SignatureCheck::Valid) {
+    DownloadFailed();
+    return;
+  }
+  SavePackage();
+  InstallPackage();
+}
+
+void VantrelAutoUpdate::resizeEvent(QResizeEvent* event) {
+  if (event->size() != QSize(kControlSide, kControlSide)) resize(kControlSide, kControlSide);
+}
+
+void VantrelAutoUpdate::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawPixmap(0, 0, ControlPicture(kControlSide, devicePixelRatioF()));
+}
+
+}  // namespace vantrel::autoupdate

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "UpdateServer.h"
+#include "autoupdate/PackageSignature.h"
+
+namespace vantrel::autoupdate {
+namespace {
+
+using testing::SigningKey;
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class PackageSignatureTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(key_.IsValid() && other_.IsValid()) << "minisign could not make keys";
+    QFile file(Package());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(package_);
+  }
+
+  QString Package() const { return folder_.filePath(QStringLiteral("Toy-1.1.0.msi")); }
+
+  QByteArray SignedBy(const SigningKey& key, const QString& comment, bool legacy = false) {
+    EXPECT_TRUE(key.Sign(Package(), comment, legacy));
+    return ReadAll(Package() + QStringLiteral(".minisig"));
+  }
+
+  SignatureCheck Check(const QByteArray& package, const QByteArray& signature) {
+    return CheckPackageSignature(package, signature, {other_.PublicKey(), key_.PublicKey()},
+                                 QStringLiteral("Toy 1.1.0"));
+  }
+
+  QTemporaryDir folder_;
+  SigningKey key_;
+  SigningKey other_;
+  QByteArray package_ = QByteArray("package bytes \x00\x01\x02", 17).repeated(50);
+};
+
+TEST_F(PackageSignatureTest, AcceptsATrustedKeysSignatureOfThisVersion) {
+  EXPECT_EQ(Check(package_, SignedBy(key_, QStringLiteral("Toy 1.1.0"))), SignatureCheck::Valid);
+  EXPECT_EQ(Check(package_, SignedBy(key_, QStringLiteral("TOY 1.1.0"))), SignatureCheck::Valid);
+  EXPECT_EQ(Check(package_, SignedBy(key_, QStringLiteral("Toy 1.1.0"), true)),
+            SignatureCheck::Valid);
+}
+
+TEST_F(PackageSignatureTest, RefusesEverythingElse) {
+  const QByteArray good = SignedBy(key_, QStringLiteral("Toy 1.1.0"));
+  QByteArray tampered = package_;
+  tampered[5] = 'X';
+  EXPECT_EQ(Check(tampered, good), SignatureCheck::BadSignature);
+  EXPECT_EQ(Check(package_ + "x", good), SignatureCheck::BadSignature);
+
+  QByteArray otherComment = good;
+  otherComment.replace("trusted comment: Toy 1.1.0", "trusted comment: Toy 1.2.0");
+  EXPECT_EQ(Check(package_, otherComment), SignatureCheck::BadSignature)
+      << "the global signature covers the trusted comment";
+  EXPECT_EQ(Check(package_, SignedBy(key_, QStringLiteral("Toy 1.0.0"))),
+            SignatureCheck::WrongComment);
+  EXPECT_EQ(Check(package_, SignedBy(key_, QStringLiteral("Other 1.1.0"))),
+            SignatureCheck::WrongComment);
+  EXPECT_EQ(Check(package_, SignedBy(key_, QStringLiteral("Toy 1.1.0 "))),
+            SignatureCheck::WrongComment);
+
+  SigningKey stranger;
+  EXPECT_EQ(Check(package_, SignedBy(stranger, QStringLiteral("Toy 1.1.0"))),
+            SignatureCheck::UntrustedKey);
+  EXPECT_EQ(CheckPackageSignature(package_, good, {}, QStringLiteral("Toy 1.1.0")),
+            SignatureCheck::UntrustedKey);
+  EXPECT_EQ(CheckPackageSignature(package_, good, {QStringLiteral("not a key")},
+                                  QStringLiteral("Toy 1.1.0")),
+            SignatureCheck::UntrustedKey);
+
+  for (const QByteArray& broken :
+       {QByteArray(), QByteArray("<html>404</html>"), good.left(good.size() / 2),
+        QByteArray(good).replace("trusted comment: ", "comment: ")}) {
+    EXPECT_EQ(Check(package_, broken), SignatureCheck::Malformed) << broken.constData();
+  }
+}
+
+TEST(ExpectedTrustedCommentTest, NameSpaceVersion) {
+  EXPECT_EQ(ExpectedTrustedComment(QStringLiteral("VantrelCrossword"), QStringLiteral("1.3.0")),
+            QStringLiteral("VantrelCrossword 1.3.0"));
+}
+
+}  // namespace
+}  // namespace vantrel::autoupdate
