@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "ForcedCodePage.h"
+#include "tests/support/ForcedCodePage.h"
 #include "OptionsHarness.h"
 #include "PuzzleBuilder.h"
 #include "files/CrosswordFile.h"

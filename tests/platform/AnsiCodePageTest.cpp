@@ -6,22 +6,12 @@
 #include <utility>
 
 #include "platform/AnsiCodePage.h"
+#include "tests/support/ForcedCodePage.h"
 
 namespace vantrel {
 namespace {
 
-// Sets VANTREL_ANSI_CODEPAGE for one test and restores it afterwards.
-class ForcedCodePage {
- public:
-  explicit ForcedCodePage(const QByteArray& value) : old_(qgetenv(kVariable)) {
-    qputenv(kVariable, value);
-  }
-  ~ForcedCodePage() { qputenv(kVariable, old_); }
-
- private:
-  static constexpr const char* kVariable = "VANTREL_ANSI_CODEPAGE";
-  QByteArray old_;
-};
+using testing::ForcedCodePage;
 
 struct RoundTripCase {
   int CodePage;
