@@ -169,7 +169,7 @@ QString EscapePostScriptText(const QString& text, int codePage) {
 }
 
 QByteArray BuildEpsGrid(const Crossword& puzzle, const Settings& settings,
-                        const QString& templateText, bool answerKey, int codePage) {
+                        const QByteArray& templateBytes, bool answerKey, int codePage) {
   const EpsMeasures m(puzzle);
   EpsBody body;
   body.Line(PostScriptDecimal(RoundHalfEven(100 - settings.SquareDarkness, 10), 10) +
@@ -185,11 +185,11 @@ QByteArray BuildEpsGrid(const Crossword& puzzle, const Settings& settings,
   body.Line(QStringLiteral("%%Trailer"));
   body.Line(QStringLiteral("%%EOF"));
 
-  const QString head =
-      FillTemplate(templateText, {{QStringLiteral("CrosswordName"), puzzle.CrosswordTitle},
-                                  {QStringLiteral("PageWidth"), Number(m.Width)},
-                                  {QStringLiteral("PageHeight"), Number(m.Height)}});
-  return EncodeAnsi(head + body.Text(), codePage);
+  const QByteArray head =
+      FillTemplate(templateBytes, {{"CrosswordName", EncodeAnsi(puzzle.CrosswordTitle, codePage)},
+                                   {"PageWidth", Number(m.Width).toLatin1()},
+                                   {"PageHeight", Number(m.Height).toLatin1()}});
+  return head + EncodeAnsi(body.Text(), codePage);
 }
 
 }  // namespace vantrel

@@ -62,19 +62,19 @@ bool WriteHashes(const QDir& folder) {
                              QJsonDocument(rows).toJson(QJsonDocument::Compact));
 }
 
-bool WritePage(const QDir& folder, const QString& templateText, const PageToWrite& page) {
+bool WritePage(const QDir& folder, const QByteArray& templateBytes, const PageToWrite& page) {
   Settings settings;
   settings.OnlyCheckOnce = page.OnlyCheckOnce;
   return WriteFileAtomically(
       folder.filePath(page.FileName),
-      BuildInteractivePage(page.Puzzle, settings, templateText, page.IncludeAnswers, kCodePage));
+      BuildInteractivePage(page.Puzzle, settings, templateBytes, page.IncludeAnswers, kCodePage));
 }
 
 int Run(const QString& folderPath) {
   const QDir folder(folderPath);
-  const std::optional<QString> templateText =
-      LoadTemplate(QStringLiteral("HtmlTemplateDhtml"), QString(), kCodePage);
-  if (!templateText) {
+  const std::optional<QByteArray> templateBytes =
+      LoadTemplate(QStringLiteral("HtmlTemplateDhtml"), QString());
+  if (!templateBytes) {
     std::fprintf(stderr, "The built-in template HtmlTemplateDhtml is missing.\n");
     return 1;
   }
@@ -85,7 +85,7 @@ int Run(const QString& folderPath) {
       {QStringLiteral("travel.html"), TravelPuzzle(), false, true},
       {QStringLiteral("down-only.html"), DownOnlyPuzzle(), false, true}};
   for (const PageToWrite& page : pages) {
-    if (!WritePage(folder, *templateText, page)) {
+    if (!WritePage(folder, *templateBytes, page)) {
       std::fprintf(stderr, "Could not write %s.\n", qPrintable(page.FileName));
       return 1;
     }
