@@ -76,9 +76,15 @@ class LineReader {
     if (!Skip(u"\"")) return std::nullopt;
     QString text;
     while (pos_ < line_.size()) {
+      // Runs without escapes, the usual case, are taken whole.
+      qsizetype end = pos_;
+      while (end < line_.size() && line_[end] != u'"' && line_[end] != u'\\') ++end;
+      text += line_.sliced(pos_, end - pos_);
+      pos_ = end;
+      if (pos_ == line_.size()) break;
       const QChar c = line_[pos_++];
       if (c == u'"') return text;
-      if (c != u'\\' || pos_ == line_.size()) {
+      if (pos_ == line_.size()) {
         text += c;
         continue;
       }
