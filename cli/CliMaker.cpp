@@ -27,8 +27,6 @@ namespace vantrel {
 
 namespace {
 
-constexpr int kMaximumPuzzleSize = 120;
-
 // The stored settings, except for a time limit given on the command line.
 class CliGenerationSettings : public StoredGenerationSettings {
  public:
@@ -49,22 +47,24 @@ bool IsCrosswordPath(const QString& path) {
   return path.right(4).compare(QStringLiteral(".vcw"), Qt::CaseInsensitive) == 0;
 }
 
-// The size step's checks: whole numbers, at most 120, at least the longest word.
+// The size step's checks: whole numbers, at most 120, at least the longest word. Without a size
+// the suggested one is checked alike, as a list holding a word longer than 120 letters would
+// suggest a grid no layout can be made in.
 bool ChooseSize(const CliOptions& options, Crossword& puzzle, Prompter& prompter) {
   const int minimumSize = MinimumSize(puzzle.Words);
-  if (!options.HasSize) {
-    puzzle.GridWidth = puzzle.GridHeight = SuggestedPuzzleSize(puzzle.Words);
-    return true;
+  qlonglong width = SuggestedPuzzleSize(puzzle.Words);
+  qlonglong height = width;
+  if (options.HasSize) {
+    bool widthIsNumber = false;
+    bool heightIsNumber = false;
+    width = options.WidthText.toLongLong(&widthIsNumber);
+    height = options.HeightText.toLongLong(&heightIsNumber);
+    if (!widthIsNumber || !heightIsNumber) {
+      Refuse(prompter, QStringLiteral("Please enter only numbers in the width and height boxes."));
+      return false;
+    }
   }
-  bool widthIsNumber = false;
-  bool heightIsNumber = false;
-  const qlonglong width = options.WidthText.toLongLong(&widthIsNumber);
-  const qlonglong height = options.HeightText.toLongLong(&heightIsNumber);
-  if (!widthIsNumber || !heightIsNumber) {
-    Refuse(prompter, QStringLiteral("Please enter only numbers in the width and height boxes."));
-    return false;
-  }
-  if (width > kMaximumPuzzleSize || height > kMaximumPuzzleSize) {
+  if (width > MaximumPuzzleSize || height > MaximumPuzzleSize) {
     Refuse(prompter, QStringLiteral("This crossword is too big.  The maximum size of crossword "
                                     "that VantrelCrossword allows is 120 by 120."));
     return false;

@@ -57,14 +57,25 @@ QString WordCountCaption(int count) {
 bool WordList::AddWordEntry(const QString& word, const QString& clue, const LetterPairs& pairs) {
   const QString cleaned = CleanWord(word);
   if (pairs.CombinePairs(cleaned, false).size() < 2) return false;
-  if (IndexOf(cleaned) != 0) return false;
+  if (wordCounts_.contains(cleaned)) return false;
   QString cleanClue = clue;
   cleanClue.replace(u'\t', u' ');
-  words_.push_back(WordEntry{cleaned, TrimSpaces(cleanClue)});
+  AppendEntry(WordEntry{cleaned, TrimSpaces(cleanClue)});
   return true;
 }
 
+void WordList::AppendEntry(const WordEntry& entry) {
+  ++wordCounts_[entry.Word];
+  words_.push_back(entry);
+}
+
+void WordList::Clear() {
+  words_.clear();
+  wordCounts_.clear();
+}
+
 int WordList::IndexOf(const QString& word) const {
+  if (!wordCounts_.contains(word)) return 0;
   for (int i = 1; i <= WordCount(); ++i) {
     if (Entry(i).Word == word) return i;
   }
@@ -73,6 +84,8 @@ int WordList::IndexOf(const QString& word) const {
 
 void WordList::RemoveEntry(int index) {
   if (index < 1 || index > WordCount()) return;
+  const auto count = wordCounts_.find(words_[index - 1].Word);
+  if (--*count == 0) wordCounts_.erase(count);
   if (index != WordCount()) words_[index - 1] = std::move(words_.back());
   words_.pop_back();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <vector>
 
@@ -36,7 +37,7 @@ class WordList {
 
   // Appends an entry as given, without any check (the crossword file reader restores saved
   // words this way).
-  void AppendEntry(const WordEntry& entry) { words_.push_back(entry); }
+  void AppendEntry(const WordEntry& entry);
 
   // The index of the first entry whose word equals word exactly, 0 when none.
   int IndexOf(const QString& word) const;
@@ -44,7 +45,7 @@ class WordList {
   // Removes entry index; the last entry moves into its slot.
   void RemoveEntry(int index);
 
-  void Clear() { words_.clear(); }
+  void Clear();
 
   // Set when the user edits the list; cleared by "Clear word list", by a save and by a
   // non-appending read.
@@ -52,6 +53,9 @@ class WordList {
 
  private:
   std::vector<WordEntry> words_;
+  // How many entries hold each word, so that adding to a long list need not compare the word
+  // with every entry.
+  QHash<QString, int> wordCounts_;
 };
 
 // Shuffles list[0..n-1] (the 1-based elements 1..n): every position swaps with a uniformly

@@ -136,12 +136,16 @@ void TellOpenedAsWordList(Prompter& prompter) {
 CrosswordReadResult ReadCrosswordFile(const QString& path, Crossword& puzzle,
                                       const LetterPairs& pairs, int fallbackCodePage,
                                       Prompter& prompter) {
-  const std::optional<QByteArray> bytes = ReadFileBytes(path);
-  if (!bytes) {
+  const FileBytes file = ReadFileBytes(path);
+  if (file.Result == FileBytes::Outcome::TooLarge) {
+    prompter.Tell(FileTooLargeText(), PromptIcon::Warning);
+    return CrosswordReadResult::Failed;
+  }
+  if (file.Result != FileBytes::Outcome::Read) {
     TellLoadProblem(prompter);
     return CrosswordReadResult::Failed;
   }
-  const QStringList lines = SplitLines(DecodeCrosswordFile(*bytes, fallbackCodePage));
+  const QStringList lines = SplitLines(DecodeCrosswordFile(file.Bytes, fallbackCodePage));
   const std::optional<CrosswordHeader> header = ParseCrosswordHeader(lines);
   if (!header) {
     TellLoadProblem(prompter);

@@ -12,17 +12,34 @@ namespace {
 
 const QString LineEnd = QStringLiteral("\r\n");
 
+QByteArray EncodeFileText(const QString& text, int codePage) {
+  // The bytes must also read back as this text: bytes of the code page that happen to form
+  // valid UTF-8 would be read as UTF-8.
+  const std::optional<QByteArray> bytes = EncodeAnsiExactly(text, codePage);
+  if (bytes && DecodeAnsi(*bytes, codePage) == text) return *bytes;
+  return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
+}
+
 }  // namespace
 
-std::optional<QByteArray> ReadFileBytes(const QString& path) {
+QString FileTooLargeText() {
+  return QStringLiteral(
+      "This file is too large to open.  VantrelCrossword opens word lists and "
+      "crossword files of up to 64 MB.");
+}
+
+FileBytes ReadFileBytes(const QString& path) {
+  using Outcome = FileBytes::Outcome;
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  if (file.size() > MaximumFileSize) return {Outcome::TooLarge, {}};
   // Reading one byte past the limit tells a file at the limit from a larger one, also for
   // devices and pipes whose size is unknown.
   QByteArray bytes = file.read(MaximumFileSize + 1);
-  if (file.error() != QFileDevice::NoError) return std::nullopt;
-  if (bytes.size() > MaximumFileSize || bytes.contains('\0')) return std::nullopt;
-  return bytes;
+  if (file.error() != QFileDevice::NoError) return {};
+  if (bytes.size() > MaximumFileSize) return {Outcome::TooLarge, {}};
+  if (bytes.contains('\0')) return {};
+  return {Outcome::Read, std::move(bytes)};
 }
 
 QStringList SplitLines(const QString& text) { return text.split(LineEnd); }
@@ -42,7 +59,7 @@ QStringList FileBanner(const QString& firstLine) {
 bool SaveTextLines(const QString& path, const QStringList& lines, int codePage) {
   QString text;
   for (const QString& line : lines) text += line + LineEnd;
-  return WriteFileAtomically(path, EncodeAnsi(text, codePage));
+  return WriteFileAtomically(path, EncodeFileText(text, codePage));
 }
 
 }  // namespace vantrel

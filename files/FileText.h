@@ -10,14 +10,23 @@ namespace vantrel {
 // The text layer shared by the word-list and crossword files: every line ends with CR LF, text
 // is in an ANSI code page, and "trimmed" means trimmed of spaces.
 
-// Far more than any word list or crossword the program makes. A larger file is refused rather
-// than read: adding a word checks the whole list for duplicates, so a list of hundreds of
-// thousands of tiny entries would keep the program busy for minutes.
-inline constexpr qsizetype MaximumFileSize = 1024 * 1024;
+// Far more than any word list or crossword a person makes (a million words and clues fit); a
+// larger file is refused with FileTooLargeText rather than read, so that a huge file named by
+// mistake never makes the program run out of memory.
+inline constexpr qsizetype MaximumFileSize = 64 * 1024 * 1024;
 
-// The bytes of the file, or nothing when it cannot be read, is larger than MaximumFileSize or
-// holds NUL bytes (a binary file; no code page we write produces them).
-std::optional<QByteArray> ReadFileBytes(const QString& path);
+// Shown (warning) for a word-list or crossword file larger than MaximumFileSize.
+QString FileTooLargeText();
+
+struct FileBytes {
+  enum class Outcome { Read, Unreadable, TooLarge };
+  Outcome Result = Outcome::Unreadable;
+  QByteArray Bytes;  // when Read
+};
+
+// The bytes of the file. Unreadable also for a file that holds NUL bytes (a binary file; no code
+// page we write produces them).
+FileBytes ReadFileBytes(const QString& path);
 
 // Splits at CR LF only: a lone CR or LF stays part of its line, so any text the program stores
 // comes back as it was written.
@@ -30,8 +39,9 @@ std::optional<int> ParseWholeNumber(const QString& text);
 // and an empty line.
 QStringList FileBanner(const QString& firstLine);
 
-// Saves the lines, each ended by CR LF, encoded in the code page; an earlier file stays as it was
-// when this fails.
+// Saves the lines, each ended by CR LF, in the code page; or, when the code page cannot hold
+// every character, in UTF-8 after a byte-order mark (which the readers take), so that no letter
+// is ever lost to a "?". An earlier file stays as it was when this fails.
 bool SaveTextLines(const QString& path, const QStringList& lines, int codePage);
 
 }  // namespace vantrel

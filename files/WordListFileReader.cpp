@@ -86,23 +86,28 @@ bool ReportWordListRead(int wordCount, int wordsWithoutClues, Prompter& prompter
 
 bool ReadWordListFile(const QString& path, bool append, Crossword& puzzle, const LetterPairs& pairs,
                       int codePage, Prompter& prompter) {
-  const std::optional<QByteArray> bytes = ReadFileBytes(path);
-  if (!bytes) {
+  const FileBytes file = ReadFileBytes(path);
+  if (file.Result == FileBytes::Outcome::TooLarge) {
+    prompter.Tell(FileTooLargeText(), PromptIcon::Warning);
+    return false;
+  }
+  if (file.Result != FileBytes::Outcome::Read) {
     prompter.Tell(QStringLiteral("There was a problem accessing the specified file, and the word "
                                  "list could not be opened."),
                   PromptIcon::Warning);
     return false;
   }
+  const QByteArray& bytes = file.Bytes;
   WordList& words = puzzle.Words;
   if (!append) {
     words.Clear();
     words.WordListChanged = false;
   }
   if (IsCrosswordPath(path)) {
-    ReadCrosswordLines(SplitLines(DecodeCrosswordFile(*bytes, codePage)), puzzle, pairs);
+    ReadCrosswordLines(SplitLines(DecodeCrosswordFile(bytes, codePage)), puzzle, pairs);
     return true;
   }
-  const int wordsWithoutClues = ReadWordListLines(DecodeAnsi(*bytes, codePage), words, pairs);
+  const int wordsWithoutClues = ReadWordListLines(DecodeAnsi(bytes, codePage), words, pairs);
   return ReportWordListRead(words.WordCount(), wordsWithoutClues, prompter);
 }
 

@@ -18,16 +18,18 @@ struct CharsetCodePage {
   int CodePage;
 };
 
-// Font character-set numbers and the code page that holds each script.
+// Font character-set numbers and the code page that holds each script; 0, the system's own
+// code page, is not among them.
 constexpr CharsetCodePage kCharsetCodePages[] = {
-    {0, 1252},   {161, 1253}, {162, 1254}, {163, 1258}, {177, 1255}, {178, 1256}, {186, 1257},
-    {204, 1251}, {222, 874},  {238, 1250}, {128, 932},  {129, 949},  {134, 936},  {136, 950},
+    {161, 1253}, {162, 1254}, {163, 1258}, {177, 1255}, {178, 1256}, {186, 1257}, {204, 1251},
+    {222, 874},  {238, 1250}, {128, 932},  {129, 949},  {134, 936},  {136, 950},
 };
 
 bool IsConvertedCodePage(int codePage) {
-  return std::any_of(
-      std::begin(kCharsetCodePages), std::end(kCharsetCodePages),
-      [codePage](const CharsetCodePage& entry) { return entry.CodePage == codePage; });
+  return codePage == kWesternCodePage ||
+         std::any_of(
+             std::begin(kCharsetCodePages), std::end(kCharsetCodePages),
+             [codePage](const CharsetCodePage& entry) { return entry.CodePage == codePage; });
 }
 
 int ConvertedCodePage(int codePage) {
@@ -49,6 +51,42 @@ QByteArray EncodeAnsi(const QString& text, int codePage) {
   // Every code page we write agrees with ASCII, and most text is ASCII.
   if (IsAscii(QStringView(text))) return text.toLatin1();
   return ConvertToCodePage(text, ConvertedCodePage(codePage));
+}
+
+std::optional<QByteArray> EncodeAnsiExactly(const QString& text, int codePage) {
+  if (IsAscii(QStringView(text))) return text.toLatin1();
+  const int converted = ConvertedCodePage(codePage);
+  QByteArray bytes = ConvertToCodePage(text, converted);
+  if (ConvertFromCodePage(bytes, converted) != text) return std::nullopt;
+  return bytes;
+}
+
+void SplitByCodePage(const QString& text, int codePage,
+                     const std::function<void(const QByteArray& bytes)>& held,
+                     const std::function<void(char32_t codePoint)>& unheld) {
+  if (const auto whole = EncodeAnsiExactly(text, codePage)) {
+    held(*whole);
+    return;
+  }
+  for (qsizetype i = 0; i < text.size();) {
+    const bool pair =
+        i + 1 < text.size() && text[i].isHighSurrogate() && text[i + 1].isLowSurrogate();
+    const QString character = text.mid(i, pair ? 2 : 1);
+    if (const auto bytes = EncodeAnsiExactly(character, codePage)) {
+      held(*bytes);
+    } else {
+      unheld(pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode());
+    }
+    i += character.size();
+  }
+}
+
+QByteArray EncodeAnsiEscaping(const QString& text, int codePage, const AnsiEscape& escape) {
+  QByteArray encoded;
+  SplitByCodePage(
+      text, codePage, [&](const QByteArray& bytes) { encoded += bytes; },
+      [&](char32_t codePoint) { encoded += escape(codePoint); });
+  return encoded;
 }
 
 QString DecodeAnsi(const QByteArray& bytes, int codePage) {
@@ -74,6 +112,8 @@ int AnsiCodeOf(QChar c, int codePage) {
 }
 
 int CodePageForCharset(int charset) {
+  constexpr int kSystemCharset = 0;
+  if (charset == kSystemCharset) return LocaleAnsiCodePage();
   const auto* found =
       std::find_if(std::begin(kCharsetCodePages), std::end(kCharsetCodePages),
                    [charset](const CharsetCodePage& entry) { return entry.Charset == charset; });

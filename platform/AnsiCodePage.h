@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
+#include <optional>
 
 class QLocale;
 
@@ -12,6 +14,22 @@ namespace vantrel {
 // that no character set of CodePageForCharset names is treated as 1252.
 QByteArray EncodeAnsi(const QString& text, int codePage);
 
+// The text in the code page, or nothing when the code page cannot hold all of it: when the bytes
+// would not read back as this very text.
+std::optional<QByteArray> EncodeAnsiExactly(const QString& text, int codePage);
+
+// Goes through the text in order: held gets the code page's bytes of the characters it holds
+// (all at once when it holds the whole text, as EncodeAnsi gives them), unheld the code point of
+// each character it cannot hold.
+void SplitByCodePage(const QString& text, int codePage,
+                     const std::function<void(const QByteArray& bytes)>& held,
+                     const std::function<void(char32_t codePoint)>& unheld);
+
+// The text in the code page, with each character the code page cannot hold written as
+// escape(its code point) gives it, so that no letter turns into "?".
+using AnsiEscape = std::function<QByteArray(char32_t codePoint)>;
+QByteArray EncodeAnsiEscaping(const QString& text, int codePage, const AnsiEscape& escape);
+
 // Decodes bytes of the code page. Bytes that start with a UTF-8 byte-order mark, or that are
 // valid UTF-8 and hold non-ASCII bytes, are taken as UTF-8 instead. A byte the code page does not
 // define becomes U+FFFD.
@@ -21,8 +39,10 @@ QString DecodeAnsi(const QByteArray& bytes, int codePage);
 // lead * 256 + trail); 63 ("?") for a character the page cannot hold.
 int AnsiCodeOf(QChar c, int codePage);
 
-// The code page of a character-set number (0 Western, 161 Greek, 204 Cyrillic, ...); 1252 for
-// an unknown number.
+// The code page of a character-set number (161 Greek, 204 Cyrillic, ...); 1252 for an unknown
+// number. Character set 0 stands for the system's own code page (LocaleAnsiCodePage), as a
+// narrow-character program on Windows writes in it: 1252 on a Western system, but 874 or 1258 on
+// a Thai or Vietnamese one, whose detected character set is 0 too.
 int CodePageForCharset(int charset);
 
 // The code page customary for the locale's language (and, for Chinese, its script).

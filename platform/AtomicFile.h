@@ -5,8 +5,10 @@
 
 namespace vantrel {
 
-// Writes the whole file through a temporary file and a rename: either the new contents are
-// saved completely or an earlier file stays as it was. Returns false on any failure.
+// Every save of the program goes through here. The bytes go to a new file beside the target;
+// every write, the final flush and the sync to disk are checked, and only then is the new file
+// renamed over the target. On any failure, a full disk included, the new file is removed and an
+// earlier file stays byte for byte as it was. Returns whether the file was saved.
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes);
 
 }  // namespace vantrel

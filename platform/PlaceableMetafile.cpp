@@ -28,8 +28,12 @@ QByteArray PlaceableHeader(int right, int bottom, int unitsPerInch) {
 
 }  // namespace
 
-QByteArray WritePlaceableMetafile(const Metafile& recording, int right, int bottom,
-                                  int unitsPerInch) {
+std::optional<QByteArray> WritePlaceableMetafile(const Metafile& recording, int right, int bottom,
+                                                 int unitsPerInch) {
+  if (right < 0 || bottom < 0 || right > MaximumMetafileCoordinate ||
+      bottom > MaximumMetafileCoordinate) {
+    return std::nullopt;
+  }
   MetafileRecorder framed;
   framed.SetWindowExt(right, bottom);
   framed.SetMapMode(0);

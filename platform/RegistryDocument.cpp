@@ -8,11 +8,8 @@ namespace vantrel {
 
 namespace {
 
-bool SameName(QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
-
-auto NamedAs(const QString& name) {
-  return [&name](const RegistryValue& value) { return SameName(value.Name, name); };
-}
+// Names and paths that compare equal without regard to case have the same folded form.
+QString Folded(const QString& name) { return name.toCaseFolded(); }
 
 bool IsBelow(QStringView path, QStringView ancestor) {
   return path.size() > ancestor.size() && path[ancestor.size()] == u'\\' &&
@@ -79,9 +76,15 @@ class LineReader {
     if (!Skip(u"\"")) return std::nullopt;
     QString text;
     while (pos_ < line_.size()) {
+      // Runs without escapes, the usual case, are taken whole.
+      qsizetype end = pos_;
+      while (end < line_.size() && line_[end] != u'"' && line_[end] != u'\\') ++end;
+      text += line_.sliced(pos_, end - pos_);
+      pos_ = end;
+      if (pos_ == line_.size()) break;
       const QChar c = line_[pos_++];
       if (c == u'"') return text;
-      if (c != u'\\' || pos_ == line_.size()) {
+      if (pos_ == line_.size()) {
         text += c;
         continue;
       }
@@ -160,20 +163,30 @@ QString SectionPath(QStringView line) {
 }  // namespace
 
 const RegistryValue* RegistryKey::FindValue(const QString& name) const {
-  const auto found = std::find_if(values_.begin(), values_.end(), NamedAs(name));
-  return found == values_.end() ? nullptr : &*found;
+  const auto found = valueIndex_.constFind(Folded(name));
+  return found == valueIndex_.constEnd() ? nullptr : &values_[*found];
 }
 
 void RegistryKey::SetValue(const QString& name, const RegistryData& data) {
-  const auto found = std::find_if(values_.begin(), values_.end(), NamedAs(name));
-  if (found == values_.end()) {
+  const QString folded = Folded(name);
+  const auto found = valueIndex_.constFind(folded);
+  if (found == valueIndex_.constEnd()) {
+    valueIndex_.insert(folded, static_cast<qsizetype>(values_.size()));
     values_.push_back({name, data});
   } else {
-    found->Data = data;
+    values_[*found].Data = data;
   }
 }
 
-void RegistryKey::RemoveValue(const QString& name) { std::erase_if(values_, NamedAs(name)); }
+void RegistryKey::RemoveValue(const QString& name) {
+  const auto found = valueIndex_.constFind(Folded(name));
+  if (found == valueIndex_.constEnd()) return;
+  values_.erase(values_.begin() + *found);
+  valueIndex_.clear();
+  for (qsizetype i = 0; i < static_cast<qsizetype>(values_.size()); ++i) {
+    valueIndex_.insert(Folded(values_[i].Name), i);
+  }
+}
 
 RegistryDocument RegistryDocument::Parse(const QByteArray& text) {
   RegistryDocument document;
@@ -205,17 +218,17 @@ QByteArray RegistryDocument::Serialize() const {
 }
 
 std::optional<qsizetype> RegistryDocument::KeyIndex(const QString& path) const {
-  const auto found = std::find_if(keys_.begin(), keys_.end(), [&](const RegistryKey& key) {
-    return SameName(key.Path(), path);
-  });
-  if (found == keys_.end()) return std::nullopt;
-  return found - keys_.begin();
+  const auto found = keyIndex_.constFind(Folded(path));
+  if (found == keyIndex_.constEnd()) return std::nullopt;
+  return *found;
 }
 
 qsizetype RegistryDocument::EnsureKeyIndex(const QString& path) {
   if (const auto index = KeyIndex(path)) return *index;
+  const auto index = static_cast<qsizetype>(keys_.size());
+  keyIndex_.insert(Folded(path), index);
   keys_.emplace_back(path);
-  return static_cast<qsizetype>(keys_.size()) - 1;
+  return index;
 }
 
 const RegistryKey* RegistryDocument::FindKey(const QString& path) const {
@@ -233,9 +246,14 @@ RegistryKey& RegistryDocument::EnsureKey(const QString& path) {
 }
 
 void RegistryDocument::RemoveKey(const QString& path) {
+  const QString folded = Folded(path);
   std::erase_if(keys_, [&](const RegistryKey& key) {
-    return SameName(key.Path(), path) || IsBelow(key.Path(), path);
+    return Folded(key.Path()) == folded || IsBelow(key.Path(), path);
   });
+  keyIndex_.clear();
+  for (qsizetype i = 0; i < static_cast<qsizetype>(keys_.size()); ++i) {
+    keyIndex_.insert(Folded(keys_[i].Path()), i);
+  }
 }
 
 QStringList RegistryDocument::Subkeys(const QString& path) const {

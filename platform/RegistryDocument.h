@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -33,11 +34,15 @@ class RegistryKey {
   void SetValue(const QString& name, const RegistryData& data);
   void RemoveValue(const QString& name);
 
-  bool operator==(const RegistryKey&) const = default;
+  bool operator==(const RegistryKey& other) const {
+    return path_ == other.path_ && values_ == other.values_;
+  }
 
  private:
   QString path_;  // root name, then each subkey after a backslash
   std::vector<RegistryValue> values_;
+  // Positions in values_ by case-folded name, so that a key of many values reads in linear time.
+  QHash<QString, qsizetype> valueIndex_;
 };
 
 // The keys of one settings file, read from and written as REGEDIT4 text in UTF-8:
@@ -60,7 +65,7 @@ class RegistryDocument {
   // The names of the keys directly below the path, whether or not it has a section itself.
   QStringList Subkeys(const QString& path) const;
 
-  bool operator==(const RegistryDocument&) const = default;
+  bool operator==(const RegistryDocument& other) const { return keys_ == other.keys_; }
 
  private:
   // Positions rather than pointers, as adding a key moves the others.
@@ -68,6 +73,8 @@ class RegistryDocument {
   qsizetype EnsureKeyIndex(const QString& path);
 
   std::vector<RegistryKey> keys_;
+  // Positions in keys_ by case-folded path, so that a file of many keys reads in linear time.
+  QHash<QString, qsizetype> keyIndex_;
 };
 
 // The path of the key relativePath below parent. Empty parts, from doubled, leading or trailing

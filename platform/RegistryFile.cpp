@@ -1,22 +1,36 @@
 #include "platform/RegistryFile.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLockFile>
+#include <QLoggingCategory>
+#include <QMutex>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QThread>
 #include <optional>
 
 #include "platform/AtomicFile.h"
 
 namespace vantrel {
 
+Q_LOGGING_CATEGORY(SettingsStoreLog, "vantrel.settings")
+
 namespace {
 
-// Long enough for any other copy to finish its own read-modify-write; a copy that died holding
-// the lock is detected by QLockFile at once.
-constexpr int kLockWaitMilliseconds = 5000;
+// Another copy of the program holds the lock only for one read-modify-write, so a short pause
+// between attempts keeps waiting writers quick.
+constexpr unsigned long kLockRetryMilliseconds = 5;
+// How long a writer waits before it notes in the log that it is still waiting.
+constexpr qint64 kLongWaitMilliseconds = 5000;
+// File times advance in steps of up to this length. A file read at least this long after its
+// last change cannot change again without a new time, so its size and time alone tell whether
+// it changed; one read sooner must be compared by content.
+constexpr qint64 kTimeStepMilliseconds = 2000;
 
 // Empty for a file that does not exist yet; nothing when it exists but cannot be read, so that a
 // writer never replaces settings it could not see.
@@ -27,6 +41,105 @@ std::optional<QByteArray> ReadWhole(const QString& path) {
   QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError) return std::nullopt;
   return bytes;
+}
+
+struct FileStamp {
+  bool Exists = false;
+  qint64 Size = 0;
+  qint64 Modified = 0;  // milliseconds since the epoch
+
+  bool operator==(const FileStamp&) const = default;
+};
+
+FileStamp StampOf(const QString& path) {
+  const QFileInfo info(path);
+  if (!info.exists()) return {};
+  return {true, info.size(), info.lastModified().toMSecsSinceEpoch()};
+}
+
+// The file as it was last read, shared by every registry object of the process: most objects
+// live for one or two reads, and parsing a large settings file for each would cost far more
+// than the reads themselves.
+struct FileSnapshot {
+  FileStamp Stamp;
+  qint64 ReadAt = 0;  // milliseconds since the epoch
+  QByteArray Bytes;
+  std::shared_ptr<const RegistryDocument> Document;
+
+  bool StillCurrent(const FileStamp& now) const {
+    return now == Stamp && ReadAt - Stamp.Modified >= kTimeStepMilliseconds;
+  }
+};
+
+class SnapshotCache {
+ public:
+  std::shared_ptr<const FileSnapshot> Find(const QString& path) {
+    QMutexLocker locker(&mutex_);
+    return snapshots_.value(path);
+  }
+
+  // The snapshot of bytes just read at stamp; the document is parsed again only when the bytes
+  // differ from the last ones seen.
+  std::shared_ptr<const FileSnapshot> Remember(const QString& path, const FileStamp& stamp,
+                                               qint64 readAt, const QByteArray& bytes) {
+    const auto earlier = Find(path);
+    auto document = earlier && earlier->Bytes == bytes
+                        ? earlier->Document
+                        : std::make_shared<const RegistryDocument>(RegistryDocument::Parse(bytes));
+    return Store(path, FileSnapshot{stamp, readAt, bytes, std::move(document)});
+  }
+
+  std::shared_ptr<const FileSnapshot> Store(const QString& path, FileSnapshot snapshot) {
+    auto shared = std::make_shared<const FileSnapshot>(std::move(snapshot));
+    QMutexLocker locker(&mutex_);
+    snapshots_.insert(path, shared);
+    return shared;
+  }
+
+ private:
+  QMutex mutex_;
+  QHash<QString, std::shared_ptr<const FileSnapshot>> snapshots_;
+};
+
+SnapshotCache& Snapshots() {
+  static SnapshotCache cache;
+  return cache;
+}
+
+// Reads the file unless its size and time show that the snapshot is still current. Nothing
+// when it cannot be read.
+std::shared_ptr<const FileSnapshot> CurrentSnapshot(const QString& path, bool compareContents) {
+  const FileStamp stamp = StampOf(path);
+  if (!compareContents) {
+    if (auto known = Snapshots().Find(path); known && known->StillCurrent(stamp)) return known;
+  }
+  const qint64 readAt = QDateTime::currentMSecsSinceEpoch();
+  const std::optional<QByteArray> bytes = ReadWhole(path);
+  if (!bytes) return nullptr;
+  return Snapshots().Remember(path, stamp, readAt, *bytes);
+}
+
+// Waits for the lock as long as the copy holding it runs; the lock of a copy that died is
+// taken over. False only when the lock cannot be made at all.
+bool LockSettingsFile(QLockFile& lock, const QString& path) {
+  lock.setStaleLockTime(0);
+  QElapsedTimer waiting;
+  waiting.start();
+  bool waitNoted = false;
+  while (!lock.tryLock(0)) {
+    if (lock.error() != QLockFile::LockFailedError) return false;
+    if (!waitNoted && waiting.elapsed() >= kLongWaitMilliseconds) {
+      qint64 pid = 0;
+      QString hostName;
+      QString application;
+      lock.getLockInfo(&pid, &hostName, &application);
+      qCWarning(SettingsStoreLog, "Still waiting for %s (%s, process %lld) to finish with %s",
+                qUtf8Printable(application), qUtf8Printable(hostName), pid, qUtf8Printable(path));
+      waitNoted = true;
+    }
+    QThread::msleep(kLockRetryMilliseconds);
+  }
+  return true;
 }
 
 }  // namespace
@@ -51,32 +164,38 @@ QString RegistryFilePath(const QString& rootName) {
   return {};
 }
 
+RegistryFile::RegistryFile(QString path) : path_(std::move(path)) {}
+
 const RegistryDocument& RegistryFile::Document() {
-  if (const auto bytes = ReadWhole(path_)) Adopt(*bytes);
-  return document_;
+  if (auto current = CurrentSnapshot(path_, false)) document_ = current->Document;
+  return *document_;
 }
 
 bool RegistryFile::Change(const std::function<void(RegistryDocument&)>& change) {
-  if (!QDir().mkpath(QFileInfo(path_).absolutePath())) return false;
+  const auto dropped = [this](const char* reason) {
+    qCWarning(SettingsStoreLog, "A setting was not saved to %s: %s", qUtf8Printable(path_), reason);
+    return false;
+  };
+  if (!QDir().mkpath(QFileInfo(path_).absolutePath())) {
+    return dropped("its folder cannot be created");
+  }
   QLockFile lock(path_ + QStringLiteral(".lock"));
-  if (!lock.tryLock(kLockWaitMilliseconds)) return false;
-  const auto bytes = ReadWhole(path_);
-  if (!bytes) return false;
-  Adopt(*bytes);
-  RegistryDocument changed = document_;
+  if (!LockSettingsFile(lock, path_)) return dropped("its lock file cannot be created");
+  // Under the lock the file is compared by content: another copy may have changed it a moment ago.
+  const auto current = CurrentSnapshot(path_, true);
+  if (!current) return dropped("the file cannot be read");
+  document_ = current->Document;
+  RegistryDocument changed = *document_;
   change(changed);
-  if (changed == document_) return true;
+  if (changed == *document_) return true;
   const QByteArray newBytes = changed.Serialize();
-  if (!WriteFileAtomically(path_, newBytes)) return false;
-  bytes_ = newBytes;
-  document_ = std::move(changed);
+  if (!WriteFileAtomically(path_, newBytes)) {
+    return dropped("the file cannot be written (is the disk full?); it was left as it was");
+  }
+  document_ = std::make_shared<const RegistryDocument>(std::move(changed));
+  Snapshots().Store(path_,
+                    {StampOf(path_), QDateTime::currentMSecsSinceEpoch(), newBytes, document_});
   return true;
-}
-
-void RegistryFile::Adopt(const QByteArray& bytes) {
-  if (bytes == bytes_) return;
-  bytes_ = bytes;
-  document_ = RegistryDocument::Parse(bytes);
 }
 
 }  // namespace vantrel

@@ -5,9 +5,9 @@
 #include <cstdint>
 
 #include "engine/Crossword.h"
-#include "platform/AnsiCodePage.h"
 #include "publish/formats/ClueList.h"
 #include "publish/formats/Template.h"
+#include "publish/formats/WebText.h"
 
 namespace vantrel {
 namespace {
@@ -91,29 +91,30 @@ int AppletHeight(int trimHeight) {
   return std::max(kSquarePixels * trimHeight + kGridMarginPixels, kMinimumHeight);
 }
 
-QByteArray BuildAppletPage(const Crossword& puzzle, const QString& templateText,
+QByteArray BuildAppletPage(const Crossword& puzzle, const QByteArray& templateBytes,
                            bool solvingAllowed, int codePage) {
   const WordParameters parameters = CollectWordParameters(puzzle);
   const QString authorInfo =
       puzzle.AuthorName.isEmpty() ? QString() : QStringLiteral("by ") + puzzle.AuthorName;
-  const QString page = FillTemplate(
-      templateText,
-      {{QStringLiteral("(CrosswordName)"), puzzle.CrosswordTitle},
-       {QStringLiteral("(TrimWidth)"), QString::number(puzzle.TrimWidth)},
-       {QStringLiteral("(TrimHeight)"), QString::number(puzzle.TrimHeight)},
-       {QStringLiteral("(WordCount)"), QString::number(puzzle.Grid.WordsUsed())},
-       {QStringLiteral("(Answers)"), puzzle.AnswerText},
-       {QStringLiteral("(AppletWidth)"), QString::number(AppletWidth(puzzle.TrimWidth))},
-       {QStringLiteral("(AppletHeight)"), QString::number(AppletHeight(puzzle.TrimHeight))},
-       {QStringLiteral("(Checksum)"), AppletChecksum(puzzle, solvingAllowed)},
-       {QStringLiteral("(AuthorInfo)"), authorInfo},
-       {QStringLiteral("(LastHorizontalWord)"), QString::number(parameters.AcrossCount - 1)},
-       {QStringLiteral("(Parameters)"),
-        ParameterLines(QStringLiteral("Word"), parameters.Words) +
-            ParameterLines(QStringLiteral("Clue"), parameters.Clues) +
-            ParameterLines(QStringLiteral("WordX"), parameters.Xs) +
-            ParameterLines(QStringLiteral("WordY"), parameters.Ys)}});
-  return EncodeAnsi(page + kCrLf, codePage);
+  const auto html = [codePage](const QString& text) { return EncodeHtmlText(text, codePage); };
+  const auto number = [](qint64 value) { return QByteArray::number(value); };
+  const QByteArray page = FillTemplate(
+      templateBytes,
+      {{"(CrosswordName)", html(puzzle.CrosswordTitle)},
+       {"(TrimWidth)", number(puzzle.TrimWidth)},
+       {"(TrimHeight)", number(puzzle.TrimHeight)},
+       {"(WordCount)", number(puzzle.Grid.WordsUsed())},
+       {"(Answers)", html(puzzle.AnswerText)},
+       {"(AppletWidth)", number(AppletWidth(puzzle.TrimWidth))},
+       {"(AppletHeight)", number(AppletHeight(puzzle.TrimHeight))},
+       {"(Checksum)", AppletChecksum(puzzle, solvingAllowed).toLatin1()},
+       {"(AuthorInfo)", html(authorInfo)},
+       {"(LastHorizontalWord)", number(parameters.AcrossCount - 1)},
+       {"(Parameters)", html(ParameterLines(QStringLiteral("Word"), parameters.Words) +
+                             ParameterLines(QStringLiteral("Clue"), parameters.Clues) +
+                             ParameterLines(QStringLiteral("WordX"), parameters.Xs) +
+                             ParameterLines(QStringLiteral("WordY"), parameters.Ys))}});
+  return page + "\r\n";
 }
 
 }  // namespace vantrel

@@ -1,6 +1,6 @@
 #include "publish/formats/EpsGrid.h"
 
-#include <QRegularExpression>
+#include <QList>
 #include <algorithm>
 
 #include "engine/Crossword.h"
@@ -156,14 +156,21 @@ void DrawLetters(EpsBody& body, const Crossword& puzzle, const EpsMeasures& m, i
 
 // Widens the bounding boxes the template declares as the picture's own ("0 0 width height") by
 // the allowance on every side; boxes a replaced template declares otherwise stay as written.
-QString WidenBoundingBoxes(QString head, const EpsMeasures& m, int allowance) {
-  const QRegularExpression box(
-      QStringLiteral("^(%%(?:Page)?BoundingBox:) 0 0 %1 %2(?=\\r?$)").arg(m.Width).arg(m.Height),
-      QRegularExpression::MultilineOption);
-  return head.replace(box, QStringLiteral("\\1 %1 %1 %2 %3")
-                               .arg(-allowance)
-                               .arg(m.Width + allowance)
-                               .arg(m.Height + allowance));
+QByteArray WidenBoundingBoxes(const QByteArray& head, const EpsMeasures& m, int allowance) {
+  const QByteArray size = " 0 0 " + Number(m.Width).toLatin1() + ' ' + Number(m.Height).toLatin1();
+  const QByteArray widened = ' ' + Number(-allowance).toLatin1() + ' ' +
+                             Number(-allowance).toLatin1() + ' ' +
+                             Number(m.Width + allowance).toLatin1() + ' ' +
+                             Number(m.Height + allowance).toLatin1();
+  QList<QByteArray> lines = head.split('\n');
+  for (QByteArray& line : lines) {
+    const bool carriageReturn = line.endsWith('\r');
+    const QByteArray text = carriageReturn ? line.chopped(1) : line;
+    for (const QByteArray label : {QByteArray("%%BoundingBox:"), QByteArray("%%PageBoundingBox:")}) {
+      if (text == label + size) line = label + widened + (carriageReturn ? "\r" : "");
+    }
+  }
+  return lines.join('\n');
 }
 
 }  // namespace
@@ -184,7 +191,7 @@ QString EscapePostScriptText(const QString& text, int codePage) {
 }
 
 QByteArray BuildEpsGrid(const Crossword& puzzle, const PublishOptions& settings,
-                        const QString& templateText, bool answerKey, int codePage) {
+                        const QByteArray& templateBytes, bool answerKey, int codePage) {
   const EpsMeasures m(puzzle, settings.PrintSkeleton);
   EpsBody body;
   body.Line(PostScriptDecimal(RoundHalfEven(100 - settings.SquareDarkness, 10), 10) +
@@ -200,12 +207,12 @@ QByteArray BuildEpsGrid(const Crossword& puzzle, const PublishOptions& settings,
   body.Line(QStringLiteral("%%Trailer"));
   body.Line(QStringLiteral("%%EOF"));
 
-  QString head =
-      FillTemplate(templateText, {{QStringLiteral("CrosswordName"), puzzle.CrosswordTitle},
-                                  {QStringLiteral("PageWidth"), Number(m.Width)},
-                                  {QStringLiteral("PageHeight"), Number(m.Height)}});
+  QByteArray head =
+      FillTemplate(templateBytes, {{"CrosswordName", EncodeAnsi(puzzle.CrosswordTitle, codePage)},
+                                   {"PageWidth", Number(m.Width).toLatin1()},
+                                   {"PageHeight", Number(m.Height).toLatin1()}});
   if (!settings.PrintSkeleton) head = WidenBoundingBoxes(head, m, kOuterLineAllowance);
-  return EncodeAnsi(head + body.Text(), codePage);
+  return head + EncodeAnsi(body.Text(), codePage);
 }
 
 }  // namespace vantrel

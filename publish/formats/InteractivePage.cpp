@@ -4,16 +4,15 @@
 #include <vector>
 
 #include "engine/Crossword.h"
-#include "platform/AnsiCodePage.h"
 #include "publish/formats/AnswerHash.h"
 #include "publish/formats/ClueList.h"
 #include "publish/formats/Template.h"
+#include "publish/formats/WebText.h"
 #include "publish/formats/PublishOptions.h"
 
 namespace vantrel {
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
 const QString kListSeparator = QStringLiteral(", ");
 
 // Inside a script element the parser ends the element at "</script" and can stop looking for its
@@ -78,26 +77,29 @@ PageLists BuildLists(const Crossword& puzzle) {
 }  // namespace
 
 QByteArray BuildInteractivePage(const Crossword& puzzle, const PublishOptions& settings,
-                                const QString& templateText, bool includeAnswers, int codePage) {
+                                const QByteArray& templateBytes, bool includeAnswers,
+                                int codePage) {
   const PageLists lists = BuildLists(puzzle);
-  const QString page = FillTemplate(
-      templateText,
-      {{QStringLiteral("(CrosswordName)"), puzzle.CrosswordTitle},
-       {QStringLiteral("(TrimWidth)"), QString::number(puzzle.TrimWidth)},
-       {QStringLiteral("(TrimHeight)"), QString::number(puzzle.TrimHeight)},
-       {QStringLiteral("(WordCount)"), QString::number(lists.Answers.size())},
-       {QStringLiteral("(OnlyCheckOnce)"),
-        settings.OnlyCheckOnce ? QStringLiteral("true") : QStringLiteral("false")},
-       {QStringLiteral("(AuthorInfo)"), puzzle.AuthorName},
-       {QStringLiteral("(LastHorizontalWord)"), QString::number(lists.AcrossCount - 1)},
-       {QStringLiteral("(WordList)"),
-        includeAnswers ? lists.Answers.join(kListSeparator) : QString()},
-       {QStringLiteral("(ClueList)"), lists.Clues.join(QStringLiteral(", \r\n"))},
-       {QStringLiteral("(WordLengthList)"), lists.Lengths.join(kListSeparator)},
-       {QStringLiteral("(HashList)"), lists.Hashes.join(kListSeparator)},
-       {QStringLiteral("(XList)"), lists.Xs.join(kListSeparator)},
-       {QStringLiteral("(YList)"), lists.Ys.join(kListSeparator)}});
-  return EncodeAnsi(page + kCrLf, codePage);
+  const auto html = [codePage](const QString& text) { return EncodeHtmlText(text, codePage); };
+  const auto script = [codePage](const QString& text) { return EncodeScriptText(text, codePage); };
+  const auto number = [](qsizetype value) { return QByteArray::number(value); };
+  const auto numbers = [](const QStringList& list) { return list.join(kListSeparator).toLatin1(); };
+  const QByteArray page = FillTemplate(
+      templateBytes,
+      {{"(CrosswordName)", html(puzzle.CrosswordTitle)},
+       {"(TrimWidth)", number(puzzle.TrimWidth)},
+       {"(TrimHeight)", number(puzzle.TrimHeight)},
+       {"(WordCount)", number(lists.Answers.size())},
+       {"(OnlyCheckOnce)", settings.OnlyCheckOnce ? "true" : "false"},
+       {"(AuthorInfo)", html(puzzle.AuthorName)},
+       {"(LastHorizontalWord)", number(lists.AcrossCount - 1)},
+       {"(WordList)", includeAnswers ? script(lists.Answers.join(kListSeparator)) : QByteArray()},
+       {"(ClueList)", script(lists.Clues.join(QStringLiteral(", \r\n")))},
+       {"(WordLengthList)", numbers(lists.Lengths)},
+       {"(HashList)", numbers(lists.Hashes)},
+       {"(XList)", numbers(lists.Xs)},
+       {"(YList)", numbers(lists.Ys)}});
+  return page + "\r\n";
 }
 
 }  // namespace vantrel

@@ -4,6 +4,7 @@
 #include "platform/AnsiCodePage.h"
 #include "publish/formats/ClueList.h"
 #include "publish/formats/Template.h"
+#include "publish/formats/WebText.h"
 #include "publish/formats/PublishOptions.h"
 
 namespace vantrel {
@@ -75,18 +76,19 @@ QString ClueItems(const Crossword& puzzle, const PublishOptions& settings, WordD
 }  // namespace
 
 QByteArray BuildPrintablePage(const Crossword& puzzle, const PublishOptions& settings,
-                              const QString& templateText, bool answerKey, int codePage) {
+                              const QByteArray& templateBytes, bool answerKey, int codePage) {
   const QString authorInfo =
       puzzle.AuthorName.isEmpty() ? QString() : QStringLiteral("by ") + puzzle.AuthorName;
-  const QString page = FillTemplate(
-      templateText, {{QStringLiteral("(CrosswordName)"), puzzle.CrosswordTitle},
-                     {QStringLiteral("(AuthorInfo)"), authorInfo},
-                     {QStringLiteral("(AcrossWord)"), settings.AcrossTitle},
-                     {QStringLiteral("(DownWord)"), settings.DownTitle},
-                     {QStringLiteral("(InsertTable)"), GridRows(puzzle, answerKey, codePage)},
-                     {QStringLiteral("(AcrossClues)"), ClueItems(puzzle, settings, Across)},
-                     {QStringLiteral("(DownClues)"), ClueItems(puzzle, settings, Down)}});
-  return EncodeAnsi(page + kCrLf, codePage);
+  const auto html = [codePage](const QString& text) { return EncodeHtmlText(text, codePage); };
+  const QByteArray page =
+      FillTemplate(templateBytes, {{"(CrosswordName)", html(puzzle.CrosswordTitle)},
+                                   {"(AuthorInfo)", html(authorInfo)},
+                                   {"(AcrossWord)", html(settings.AcrossTitle)},
+                                   {"(DownWord)", html(settings.DownTitle)},
+                                   {"(InsertTable)", html(GridRows(puzzle, answerKey, codePage))},
+                                   {"(AcrossClues)", html(ClueItems(puzzle, settings, Across))},
+                                   {"(DownClues)", html(ClueItems(puzzle, settings, Down))}});
+  return page + "\r\n";
 }
 
 }  // namespace vantrel

@@ -19,6 +19,14 @@ QString HexBytes(const QByteArray& bytes) {
   return escaped;
 }
 
+// RTF's own escape for a character the code page lacks: its UTF-16 units as signed 16-bit
+// numbers, each followed by "?" for readers that know no Unicode (the default \uc1 skips it).
+QString UnicodeEscape(char32_t codePoint) {
+  const auto unit = [](char16_t u) { return QStringLiteral("\\u%1?").arg(static_cast<qint16>(u)); };
+  if (!QChar::requiresSurrogates(codePoint)) return unit(static_cast<char16_t>(codePoint));
+  return unit(QChar::highSurrogate(codePoint)) + unit(QChar::lowSurrogate(codePoint));
+}
+
 QString ClueEntry(const Crossword& puzzle, const PublishOptions& settings, const NumberedClue& clue,
                   bool answerKey, int codePage) {
   const WordEntry& entry = puzzle.Words.Entry(clue.WordIndex);
@@ -62,21 +70,26 @@ QString EscapeRtfText(const QString& text, int codePage) {
     // A run is encoded whole, so surrogate pairs and double-byte characters stay intact.
     const qsizetype runStart = i;
     while (i < text.size() && !IsSevenBit(text[i])) ++i;
-    escaped += HexBytes(EncodeAnsi(text.mid(runStart, i - runStart), codePage));
+    SplitByCodePage(
+        text.mid(runStart, i - runStart), codePage,
+        [&](const QByteArray& bytes) { escaped += HexBytes(bytes); },
+        [&](char32_t codePoint) { escaped += UnicodeEscape(codePoint); });
   }
   return escaped;
 }
 
 QByteArray BuildRtfClues(const Crossword& puzzle, const PublishOptions& settings,
-                         const QString& templateText, bool answerKey, int codePage) {
-  const QString document = FillTemplate(
-      templateText,
-      {{QStringLiteral("AcrossWord"), EscapeRtfText(settings.AcrossTitle, codePage)},
-       {QStringLiteral("DownWord"), EscapeRtfText(settings.DownTitle, codePage)},
-       {QStringLiteral("FontName"), EscapeRtfText(settings.PuzzleFontName, codePage)},
-       {QStringLiteral("AcrossClues"), ClueEntries(puzzle, settings, Across, answerKey, codePage)},
-       {QStringLiteral("DownClues"), ClueEntries(puzzle, settings, Down, answerKey, codePage)}});
-  return EncodeAnsi(document, codePage);
+                         const QByteArray& templateBytes, bool answerKey, int codePage) {
+  const auto escaped = [codePage](const QString& text) {
+    return EscapeRtfText(text, codePage).toLatin1();
+  };
+  return FillTemplate(
+      templateBytes,
+      {{"AcrossWord", escaped(settings.AcrossTitle)},
+       {"DownWord", escaped(settings.DownTitle)},
+       {"FontName", escaped(settings.PuzzleFontName)},
+       {"AcrossClues", ClueEntries(puzzle, settings, Across, answerKey, codePage).toLatin1()},
+       {"DownClues", ClueEntries(puzzle, settings, Down, answerKey, codePage).toLatin1()}});
 }
 
 }  // namespace vantrel

@@ -3,8 +3,6 @@
 #include <QDir>
 #include <QFile>
 
-#include "platform/AnsiCodePage.h"
-
 namespace vantrel {
 namespace {
 
@@ -36,9 +34,20 @@ QString FindBuiltIn(const QString& name) {
   return {};
 }
 
+// The parts of text between the occurrences of token (QByteArray::split takes single bytes only).
+QList<QByteArray> SplitAt(const QByteArray& text, const QByteArray& token) {
+  QList<QByteArray> parts;
+  qsizetype start = 0;
+  for (qsizetype found; (found = text.indexOf(token, start)) >= 0; start = found + token.size()) {
+    parts.append(text.sliced(start, found - start));
+  }
+  parts.append(text.sliced(start));
+  return parts;
+}
+
 }  // namespace
 
-std::optional<QByteArray> LoadTemplateBytes(const QString& name, const QString& templateFolder) {
+std::optional<QByteArray> LoadTemplate(const QString& name, const QString& templateFolder) {
   const QString replacement = FindReplacement(name, templateFolder);
   if (!replacement.isEmpty()) return ReadWholeFile(replacement);
   const QString builtIn = FindBuiltIn(name);
@@ -46,19 +55,12 @@ std::optional<QByteArray> LoadTemplateBytes(const QString& name, const QString& 
   return ReadWholeFile(builtIn);
 }
 
-std::optional<QString> LoadTemplate(const QString& name, const QString& templateFolder,
-                                    int codePage) {
-  const std::optional<QByteArray> bytes = LoadTemplateBytes(name, templateFolder);
-  if (!bytes) return std::nullopt;
-  return DecodeAnsi(*bytes, codePage);
-}
-
-QString FillTemplate(const QString& templateText, const std::vector<TemplateValue>& values) {
+QByteArray FillTemplate(const QByteArray& templateBytes, const std::vector<TemplateValue>& values) {
   struct Piece {
-    QString Text;
+    QByteArray Text;
     bool FromTemplate;
   };
-  std::vector<Piece> pieces{{templateText, true}};
+  std::vector<Piece> pieces{{templateBytes, true}};
   for (const TemplateValue& value : values) {
     std::vector<Piece> next;
     for (const Piece& piece : pieces) {
@@ -66,7 +68,7 @@ QString FillTemplate(const QString& templateText, const std::vector<TemplateValu
         next.push_back(piece);
         continue;
       }
-      const QStringList parts = piece.Text.split(value.Token);
+      const QList<QByteArray> parts = SplitAt(piece.Text, value.Token);
       for (qsizetype i = 0; i < parts.size(); ++i) {
         if (i > 0) next.push_back({value.Value, false});
         next.push_back({parts[i], true});
@@ -74,7 +76,7 @@ QString FillTemplate(const QString& templateText, const std::vector<TemplateValu
     }
     pieces = std::move(next);
   }
-  QString filled;
+  QByteArray filled;
   for (const Piece& piece : pieces) filled += piece.Text;
   return filled;
 }

@@ -10,21 +10,19 @@ namespace vantrel {
 // The bytes of a template: a file in templateFolder named name with any extension or none
 // (the first one in name order), else the built-in resource of that name (compared without
 // regard to case). Empty when neither can be read. The applet class is fetched this way too.
-std::optional<QByteArray> LoadTemplateBytes(const QString& name, const QString& templateFolder);
+// Templates stay bytes: whatever character set a user's template is written in, its own text
+// reaches the output unchanged.
+std::optional<QByteArray> LoadTemplate(const QString& name, const QString& templateFolder);
 
-// The template's text, decoded from the ANSI code page the exports write it back in, so that
-// the template reaches the output byte for byte.
-std::optional<QString> LoadTemplate(const QString& name, const QString& templateFolder,
-                                    int codePage);
-
+// A token (ASCII) and the bytes that replace it, already in the output's encoding.
 struct TemplateValue {
-  QString Token;
-  QString Value;
+  QByteArray Token;
+  QByteArray Value;
 };
 
-// Replaces every occurrence of each token in the template text, one token after the other.
-// Only the template's own text is searched: a value that happens to contain a later token
+// Replaces every occurrence of each token in the template's bytes, one token after the other.
+// Only the template's own bytes are searched: a value that happens to contain a later token
 // (a clue mentioning "DownClues") is inserted as it is.
-QString FillTemplate(const QString& templateText, const std::vector<TemplateValue>& values);
+QByteArray FillTemplate(const QByteArray& templateBytes, const std::vector<TemplateValue>& values);
 
 }  // namespace vantrel

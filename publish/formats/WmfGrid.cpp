@@ -39,6 +39,10 @@ constexpr ColorRef kBlack = MakeColorRef(0, 0, 0);
 
 using Object = MetafileRecorder::Object;
 
+// The bounding box, in 64 bits so that no grid size can wrap it.
+qint64 BoxRight(const Crossword& puzzle) { return qint64{kCell} * puzzle.TrimWidth + kBoxMargin; }
+qint64 BoxBottom(const Crossword& puzzle) { return qint64{kCell} * puzzle.TrimHeight + kBoxMargin; }
+
 // To the nearest whole unit, halves to even (the default rounding mode).
 int Round(double value) { return static_cast<int>(std::lrint(value)); }
 
@@ -182,12 +186,19 @@ class WmfGridPainter {
 
 }  // namespace
 
-QByteArray BuildWmfGrid(const Crossword& puzzle, const PublishOptions& settings, bool answerKey,
-                        int fontCharset, int codePage, const TextMeasurer& measurer) {
+std::optional<QByteArray> BuildWmfGrid(const Crossword& puzzle, const PublishOptions& settings,
+                                       bool answerKey, int fontCharset, int codePage,
+                                       const TextMeasurer& measurer) {
+  if (!WmfGridFits(puzzle)) return std::nullopt;
   WmfGridPainter painter(puzzle, settings, fontCharset, codePage, measurer);
   const Metafile recording = painter.Paint(answerKey);
-  return WritePlaceableMetafile(recording, kCell * puzzle.TrimWidth + kBoxMargin,
-                                kCell * puzzle.TrimHeight + kBoxMargin, kUnitsPerInch);
+  return WritePlaceableMetafile(recording, static_cast<int>(BoxRight(puzzle)),
+                                static_cast<int>(BoxBottom(puzzle)), kUnitsPerInch);
+}
+
+bool WmfGridFits(const Crossword& puzzle) {
+  return BoxRight(puzzle) <= MaximumMetafileCoordinate &&
+         BoxBottom(puzzle) <= MaximumMetafileCoordinate;
 }
 
 }  // namespace vantrel

@@ -118,9 +118,9 @@ std::optional<BrandingFileContents> ParseBrandingFile(const QString& text) {
 }
 
 std::optional<BrandingFileContents> ReadBrandingFile(const QString& path) {
-  const std::optional<QByteArray> bytes = ReadFileBytes(path);
-  if (!bytes) return std::nullopt;
-  return ParseBrandingFile(DecodeAnsi(*bytes, LocaleAnsiCodePage()));
+  const FileBytes file = ReadFileBytes(path);
+  if (file.Result != FileBytes::Outcome::Read) return std::nullopt;
+  return ParseBrandingFile(DecodeAnsi(file.Bytes, LocaleAnsiCodePage()));
 }
 
 QStringList BrandingFileLines(const BrandingFileContents& contents) {

@@ -31,7 +31,7 @@ bool WriteAppletBeside(CommandContext& context, const QString& pagePath) {
   const QString appletPath = QFileInfo(pagePath).absoluteDir().filePath(kAppletFileName);
   if (QFileInfo::exists(appletPath)) return true;
   const std::optional<QByteArray> applet =
-      LoadTemplateBytes(kAppletFileName, context.TemplateFolder);
+      LoadTemplate(kAppletFileName, context.TemplateFolder);
   if (!applet) {
     context.Prompts.Tell(kSaveFailed, PromptIcon::Warning);
     return false;
@@ -67,11 +67,11 @@ void SaveAppletPage(CommandContext& context, const HelpTopicOpener& openHelpTopi
 void WriteAppletPage(CommandContext& context, const QString& path, bool solvingAllowed,
                      const HelpTopicOpener& openHelpTopic) {
   context.Log.DebugWriteLog(QStringLiteral("Created a web page using the Java applet."));
-  const std::optional<QString> templateText =
+  const std::optional<QByteArray> templateBytes =
       LoadExportTemplate(context, QStringLiteral("HtmlTemplateJava"), kSaveFailed);
-  if (!templateText) return;
+  if (!templateBytes) return;
   const QByteArray page =
-      BuildAppletPage(context.Puzzle, *templateText, solvingAllowed, context.CodePage);
+      BuildAppletPage(context.Puzzle, *templateBytes, solvingAllowed, context.CodePage);
   if (!WriteExportFile(context, path, page, kSaveFailed)) return;
   if (!WriteAppletBeside(context, path)) return;
   if (openHelpTopic) OfferAppletHelpOnce(context, openHelpTopic);

@@ -30,12 +30,12 @@ void ExportEpsGrid(CommandContext& context) {
 
 void WriteEpsGrid(CommandContext& context, const QString& path, bool answerKey) {
   context.Log.DebugWriteLog(QStringLiteral("Created an EPS file."));
-  const std::optional<QString> templateText =
+  const std::optional<QByteArray> templateBytes =
       LoadExportTemplate(context, QStringLiteral("EpsTemplate"), kSaveFailed);
-  if (!templateText) return;
+  if (!templateBytes) return;
   WriteExportFile(
       context, path,
-      BuildEpsGrid(context.Puzzle, context.Options, *templateText, answerKey, context.CodePage),
+      BuildEpsGrid(context.Puzzle, context.Options, *templateBytes, answerKey, context.CodePage),
       kSaveFailed);
 }
 

@@ -10,11 +10,11 @@
 
 namespace vantrel {
 
-std::optional<QString> LoadExportTemplate(CommandContext& context, const QString& name,
-                                          const QString& failureMessage) {
-  std::optional<QString> text = LoadTemplate(name, context.TemplateFolder, context.CodePage);
-  if (!text) context.Prompts.Tell(failureMessage, PromptIcon::Warning);
-  return text;
+std::optional<QByteArray> LoadExportTemplate(CommandContext& context, const QString& name,
+                                             const QString& failureMessage) {
+  std::optional<QByteArray> bytes = LoadTemplate(name, context.TemplateFolder);
+  if (!bytes) context.Prompts.Tell(failureMessage, PromptIcon::Warning);
+  return bytes;
 }
 
 bool WriteExportFile(CommandContext& context, const QString& path, const QByteArray& bytes,

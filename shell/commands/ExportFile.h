@@ -10,8 +10,8 @@ namespace vantrel {
 
 // The template of an export, or, when it cannot be read, nothing after the export's own failure
 // message: the user learns that nothing was saved either way.
-std::optional<QString> LoadExportTemplate(CommandContext& context, const QString& name,
-                                          const QString& failureMessage);
+std::optional<QByteArray> LoadExportTemplate(CommandContext& context, const QString& name,
+                                             const QString& failureMessage);
 
 // Saves the whole file or nothing (an earlier file stays as it was); a failure shows the
 // export's message as a warning. Returns whether the file was saved.

@@ -29,11 +29,11 @@ void SaveInteractivePage(CommandContext& context) {
 
 void WriteInteractivePage(CommandContext& context, const QString& path, bool includeAnswers) {
   context.Log.DebugWriteLog(QStringLiteral("Created an interactive dHTML web page."));
-  const std::optional<QString> templateText =
+  const std::optional<QByteArray> templateBytes =
       LoadExportTemplate(context, QStringLiteral("HtmlTemplateDhtml"), kSaveFailed);
-  if (!templateText) return;
+  if (!templateBytes) return;
   WriteExportFile(context, path,
-                  BuildInteractivePage(context.Puzzle, context.Options, *templateText,
+                  BuildInteractivePage(context.Puzzle, context.Options, *templateBytes,
                                        includeAnswers, context.CodePage),
                   kSaveFailed);
 }

@@ -25,11 +25,11 @@ void SavePrintablePage(CommandContext& context, bool answerKey) {
 
 void WritePrintablePage(CommandContext& context, const QString& path, bool answerKey) {
   context.Log.DebugWriteLog(QStringLiteral("Created a non-interactive web page."));
-  const std::optional<QString> templateText =
+  const std::optional<QByteArray> templateBytes =
       LoadExportTemplate(context, QStringLiteral("HtmlTemplate"), kSaveFailed);
-  if (!templateText) return;
+  if (!templateBytes) return;
   WriteExportFile(context, path,
-                  BuildPrintablePage(context.Puzzle, context.Options, *templateText, answerKey,
+                  BuildPrintablePage(context.Puzzle, context.Options, *templateBytes, answerKey,
                                      context.CodePage),
                   kSaveFailed);
 }

@@ -29,12 +29,12 @@ void ExportRtfClues(CommandContext& context) {
 void WriteRtfClues(CommandContext& context, const QString& path, bool answerKey) {
   context.Log.DebugWriteLog(
       QStringLiteral("Created a rich text file containing all of the clues."));
-  const std::optional<QString> templateText =
+  const std::optional<QByteArray> templateBytes =
       LoadExportTemplate(context, QStringLiteral("RtfTemplate"), kSaveFailed);
-  if (!templateText) return;
+  if (!templateBytes) return;
   WriteExportFile(
       context, path,
-      BuildRtfClues(context.Puzzle, context.Options, *templateText, answerKey, context.CodePage),
+      BuildRtfClues(context.Puzzle, context.Options, *templateBytes, answerKey, context.CodePage),
       kSaveFailed);
 }
 

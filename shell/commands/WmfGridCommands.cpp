@@ -1,6 +1,7 @@
 #include "shell/commands/WmfGridCommands.h"
 
 #include "platform/FileDialogs.h"
+#include "platform/Prompter.h"
 #include "publish/formats/KeyFileName.h"
 #include "publish/formats/WmfGrid.h"
 #include "shell/DebugLog.h"
@@ -17,6 +18,10 @@ const QString kSaveFailed = QStringLiteral(
 }  // namespace
 
 void ExportWmfGrid(CommandContext& context, int fontCharset, const TextMeasurer& measurer) {
+  if (!WmfGridFits(context.Puzzle)) {
+    context.Prompts.Tell(WmfGridTooBigText(), PromptIcon::Warning);
+    return;
+  }
   const QString chosen = context.Dialogs.ShowSaveDialog(
       QStringLiteral("Windows metafiles (*.wmf)|*.wmf|All files (*.*)|*.*"),
       QStringLiteral("Save metafile..."), QStringLiteral("wmf"));
@@ -29,10 +34,13 @@ void ExportWmfGrid(CommandContext& context, int fontCharset, const TextMeasurer&
 void WriteWmfGrid(CommandContext& context, int fontCharset, const TextMeasurer& measurer,
                   const QString& path, bool answerKey) {
   context.Log.DebugWriteLog(QStringLiteral("Created a metafile."));
-  WriteExportFile(context, path,
-                  BuildWmfGrid(context.Puzzle, context.Options, answerKey, fontCharset,
-                               context.CodePage, measurer),
-                  kSaveFailed);
+  const std::optional<QByteArray> bytes = BuildWmfGrid(context.Puzzle, context.Options, answerKey,
+                                                       fontCharset, context.CodePage, measurer);
+  if (!bytes) {
+    context.Prompts.Tell(WmfGridTooBigText(), PromptIcon::Warning);
+    return;
+  }
+  WriteExportFile(context, path, *bytes, kSaveFailed);
 }
 
 }  // namespace vantrel

@@ -3,10 +3,9 @@
 #include <QString>
 #include <optional>
 
-namespace vantrel {
+#include "engine/PuzzleSize.h"
 
-// The largest grid the wizard makes, in either direction.
-inline constexpr int MaximumPuzzleSize = 120;
+namespace vantrel {
 
 // The whole number a size box holds: an optional sign, digits and a decimal point, spaces
 // around allowed, rounded with halves to the even neighbour (12.5 gives 12). Nothing when the

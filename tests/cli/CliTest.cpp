@@ -6,6 +6,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <optional>
+
+#include "tests/support/FullDisk.h"
 
 namespace {
 
@@ -20,8 +23,10 @@ struct CliRun {
 // Runs the maker in its own folder with its own settings, so runs never share state.
 class CliTest : public ::testing::Test {
  protected:
-  CliRun Run(const QStringList& arguments) {
+  // With fileSizeLimit the maker meets a full disk at any file it writes larger than that.
+  CliRun Run(const QStringList& arguments, std::optional<rlim_t> fileSizeLimit = std::nullopt) {
     QProcess process;
+    if (fileSizeLimit) vantrel::testing::LimitFileSize(process, *fileSizeLimit);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("VANTREL_REGISTRY_DIR"), folder_.filePath("settings"));
     environment.insert(QStringLiteral("VANTREL_ANSI_CODEPAGE"), QStringLiteral("1252"));
@@ -152,6 +157,82 @@ TEST_F(CliTest, AQuestionAnsweredByItsDefaultIsNoFailure) {
   EXPECT_TRUE(run.Err.contains("Your puzzle may be too large for Across Lite to read."))
       << run.Err.toStdString();
   EXPECT_GT(QFileInfo(Path("wide.txt")).size(), 0);
+}
+
+TEST_F(CliTest, AFullDiskKeepsEveryEarlierFileAndFails) {
+  ASSERT_EQ(Run({Data("pets.vwl"), "--seed", "3", "--seconds", "2", "--save", "pets.vcw"}).ExitCode,
+            0);
+  const QByteArray earlier = "earlier\r\n";
+  const struct {
+    QStringList Options;
+    QStringList Files;
+    const char* Message;
+  } cases[] = {
+      {{"--save", "again.vcw"}, {"again.vcw"}, "There was a problem saving the crossword."},
+      {{"--save-words", "words.vwl"}, {"words.vwl"}, "There was a problem saving the word list."},
+      {{"--html", "grid.html"}, {"grid.html"}, "There was a problem saving the web page."},
+      {{"--html-key", "key.html"}, {"key.html"}, "There was a problem saving the web page."},
+      {{"--web", "play.html"}, {"play.html"}, "There was a problem saving the interactive"},
+      {{"--rtf", "clues.rtf"}, {"clues.rtf", "clues (key).rtf"}, "There was a problem saving"},
+      {{"--eps", "grid.eps"}, {"grid.eps", "grid (key).eps"}, "There was an error saving"},
+      {{"--wmf", "grid.wmf"}, {"grid.wmf", "grid (key).wmf"}, "There was a problem saving"},
+      {{"--across-lite", "puzzle.txt"}, {"puzzle.txt"}, "There was a problem saving"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.Options.join(' ').toStdString());
+    for (const QString& name : test.Files) {
+      QFile file(Path(name));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size());
+    }
+    const QStringList before = QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden);
+
+    const CliRun run = Run(QStringList{"pets.vcw"} + test.Options, earlier.size() + 1);
+
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_EQ(run.Err.count(QString::fromUtf8(test.Message)), test.Files.size())
+        << run.Err.toStdString();
+    for (const QString& name : test.Files) {
+      QFile file(Path(name));
+      ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+      EXPECT_EQ(file.readAll(), earlier) << name.toStdString();
+    }
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden), before);
+  }
+}
+
+TEST_F(CliTest, AFullFileSystemKeepsTheEarlierCrossword) {
+  vantrel::testing::SmallFileSystem disk(64);
+  if (!disk.Mounted()) GTEST_SKIP() << "mounting a small tmpfs needs root";
+  const QString target = disk.Path("pets.vcw");
+  ASSERT_EQ(Run({Data("pets.vwl"), "--seed", "3", "--seconds", "2", "--save", target}).ExitCode, 0);
+  QFile saved(target);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  const QByteArray before = saved.readAll();
+  disk.Fill();
+
+  const CliRun run = Run({target, "--save", target, "--save-words", disk.Path("pets.vwl")});
+
+  EXPECT_EQ(run.ExitCode, 1);
+  EXPECT_TRUE(run.Err.contains("There was a problem saving the crossword."))
+      << run.Err.toStdString();
+  QFile after(target);
+  ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+  EXPECT_EQ(after.readAll(), before);
+  EXPECT_EQ(disk.Files(), (QStringList{"filler", "pets.vcw"}));
+}
+
+TEST_F(CliTest, AWordLongerThanTheLargestGridIsRefused) {
+  QFile list(Path("long.vwl"));
+  ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+  list.write("LONGWORD: A short one\r\n" + QByteArray(20000, 'O') + ": Far too long\r\n");
+  list.close();
+  const CliRun run = Run({Path("long.vwl"), "--seconds", "2"});
+  EXPECT_EQ(run.ExitCode, 1);
+  EXPECT_TRUE(
+      run.Err.contains("This crossword is too big.  The maximum size of crossword that "
+                       "VantrelCrossword allows is 120 by 120."))
+      << run.Err.toStdString();
+  EXPECT_TRUE(run.Out.isEmpty());
 }
 
 TEST_F(CliTest, RefusesExportsThatCannotShowLetterPairs) {

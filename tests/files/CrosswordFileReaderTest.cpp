@@ -390,11 +390,11 @@ TEST(CrosswordFileReader, RefusesFilesItCannotRead) {
       folder.Path("folder.vcw"),
       folder.Write("binary.vcw", QByteArray(binary, sizeof binary - 1)),
       folder.Write("huge.vcw", WithHeader({"Width:  8", "Height:  6"}) +
-                                   line.repeated(MaximumFileSize / line.size())),
+                                   line.repeated(MaximumFileSize / line.size() + 1)),
   };
   for (const QString& path : files) {
     SCOPED_TRACE(path.toStdString());
-    ExpectRefused(path, {LoadProblem});
+    ExpectRefused(path, {path.endsWith("huge.vcw") ? FileTooLarge : LoadProblem});
   }
 }
 

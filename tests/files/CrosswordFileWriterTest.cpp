@@ -5,8 +5,11 @@
 #include "CrosswordTestPuzzles.h"
 #include "FileMessages.h"
 #include "FilesTestSupport.h"
+#include "PuzzleBuilder.h"
 #include "Version.h"
 #include "files/CrosswordFile.h"
+#include "platform/AnsiCodePage.h"
+#include "tests/support/ForcedCodePage.h"
 
 namespace vantrel {
 namespace {
@@ -63,6 +66,59 @@ TEST(CrosswordFileWriter, WritesInTheCodePageOfThePuzzlesCharacterSet) {
     EXPECT_TRUE(bytes.contains(test.CodePageLine));
     EXPECT_TRUE(bytes.contains(test.WordLine));
     EXPECT_FALSE(bytes.contains('?'));
+  }
+}
+
+// A puzzle made under the system's character set (0) is saved in the system's code page, and
+// letters that code page cannot hold make the whole file UTF-8 rather than "?".
+TEST(CrosswordFileWriter, LettersOfAnyScriptComeBackWhenReopened) {
+  const struct {
+    const char* Name;
+    QByteArray SystemCodePage;
+    std::vector<testing::TestWord> Words;
+    QByteArray WordBytes;  // nothing when the file is UTF-8
+  } cases[] = {
+      {"Thai",
+       "874",
+       {{QStringLiteral("แมว"), QStringLiteral("สัตว์เลี้ยง"), 1, 2, Across},
+        {QStringLiteral("มด"), QStringLiteral("แมลง"), 2, 2, Down}},
+       "\xE1\xC1\xC7:  1, 2:  "},
+      {"Vietnamese",
+       "1258",
+       {{QStringLiteral("TIẾNG"), QStringLiteral("Ngôn ngữ"), 1, 2, Across},
+        {QStringLiteral("VIỆT"), QStringLiteral("Nước Việt"), 2, 1, Down}},
+       "TI\xCA\xEC"
+       "NG:  1, 2:  "},
+      {"Greek on a Western system",
+       "1252",
+       {{QStringLiteral("ΓΑΤΑ"), QStringLiteral("γάτα"), 1, 2, Across},
+        {QStringLiteral("ΤΟΣΟ"), QStringLiteral("Τόσο πολύ"), 3, 2, Down}},
+       {}},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.Name);
+    const testing::ForcedCodePage system(test.SystemCodePage);
+    Crossword puzzle = testing::MakeFinishedPuzzle(6, 5, test.Words);
+    puzzle.PuzzleCodePage = 0;
+    const int fallback = FileCodePage(-1, 0);
+    TestFolder folder;
+    ScriptedPrompter prompter;
+
+    ASSERT_TRUE(WriteCrosswordFile(folder.Path("saved.vcw"), puzzle, fallback, prompter));
+
+    const QByteArray bytes = TestFolder::Read(folder.Path("saved.vcw"));
+    EXPECT_FALSE(bytes.contains('?'));
+    if (test.WordBytes.isEmpty()) {
+      EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    } else {
+      EXPECT_TRUE(bytes.contains(test.WordBytes));
+    }
+    Crossword reopened;
+    ASSERT_EQ(
+        ReadCrosswordFile(folder.Path("saved.vcw"), reopened, LetterPairs(), fallback, prompter),
+        CrosswordReadResult::Loaded);
+    EXPECT_EQ(testing::DescribePuzzle(reopened), testing::DescribePuzzle(puzzle));
+    EXPECT_EQ(testing::Entries(reopened.Words), testing::Entries(puzzle.Words));
   }
 }
 

@@ -11,6 +11,9 @@ inline const QString WordListSaveFailed = QStringLiteral(
 inline const QString WordListCannotOpen = QStringLiteral(
     "warning: There was a problem accessing the specified file, and the word list could not be "
     "opened.");
+inline const QString FileTooLarge = QStringLiteral(
+    "warning: This file is too large to open.  VantrelCrossword opens word lists and crossword "
+    "files of up to 64 MB.");
 inline const QString NoValidWords = QStringLiteral(
     "warning: This file did not contain any valid words.  Please select a valid word list, or "
     "create one from scratch.");

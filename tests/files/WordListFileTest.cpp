@@ -8,6 +8,8 @@
 #include "engine/Crossword.h"
 #include "files/FileText.h"
 #include "files/WordListFile.h"
+#include "platform/AnsiCodePage.h"
+#include "tests/support/ForcedCodePage.h"
 
 namespace vantrel {
 namespace {
@@ -47,15 +49,57 @@ TEST(WordListFileWriter, WritesTheBannerAndOneLinePerEntry) {
   EXPECT_TRUE(prompter.Calls.empty());
 }
 
-TEST(WordListFileWriter, EncodesInTheGivenCodePage) {
-  TestFolder folder;
-  WordList words = ListOf({QStringLiteral("ΓΑΤΑ=γάτα"), QStringLiteral("CAFÉ=Coffee")});
-  ScriptedPrompter prompter;
+TEST(WordListFileWriter, EncodesInTheGivenCodePageOrWhollyInUtf8) {
+  const struct {
+    const char* Name;
+    QStringList Entries;
+    int CodePage;
+    QByteArray Bytes;
+  } cases[] = {
+      {"Greek in the Greek code page",
+       {QStringLiteral("ΓΑΤΑ=γάτα"), QStringLiteral("CAT=Pet")},
+       1253,
+       Banner + "\xC3\xC1\xD4\xC1:  \xE3\xDC\xF4\xE1\r\nCAT:  Pet\r\n"},
+      {"Western in the Western code page",
+       {QStringLiteral("CAFÉ=Coffee")},
+       1252,
+       Banner + "CAF\xC9:  Coffee\r\n"},
+      // No code page holds both, and no letter may turn into "?".
+      {"Greek and Western",
+       {QStringLiteral("ΓΑΤΑ=γάτα"), QStringLiteral("CAFÉ=Coffee")},
+       1253,
+       "\xEF\xBB\xBF" + Banner + "ΓΑΤΑ:  γάτα\r\nCAFÉ:  Coffee\r\n"},
+      {"Greek in the Western code page",
+       {QStringLiteral("ΓΑΤΑ=γάτα")},
+       1252,
+       "\xEF\xBB\xBF" + Banner + "ΓΑΤΑ:  γάτα\r\n"},
+      {"Thai on a Thai system",
+       {QStringLiteral("แมว=สัตว์"), QStringLiteral("มด=แมลง")},
+       874,
+       Banner + "\xE1\xC1\xC7:  \xCA\xD1\xB5\xC7\xEC\r\n\xC1\xB4:  \xE1\xC1\xC5\xA7\r\n"},
+      {"Vietnamese on a Vietnamese system",
+       {QStringLiteral("TIẾNG=Ngôn ngữ")},
+       1258,
+       Banner + "TI\xCA\xEC"
+                "NG:  Ng\xF4n ng\xFD\xDE\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    // The list is written in the code page of the system's own character set.
+    const testing::ForcedCodePage system(QByteArray::number(c.CodePage));
+    const int codePage = FileCodePage(-1, 0);
+    TestFolder folder;
+    WordList words = ListOf(c.Entries);
+    ScriptedPrompter prompter;
 
-  ASSERT_TRUE(WriteWordListFile(folder.Path("greek.vwl"), words, 1253, prompter));
+    ASSERT_TRUE(WriteWordListFile(folder.Path("list.vwl"), words, codePage, prompter));
 
-  EXPECT_EQ(TestFolder::Read(folder.Path("greek.vwl")),
-            Banner + "\xC3\xC1\xD4\xC1:  \xE3\xDC\xF4\xE1\r\nCAF?:  Coffee\r\n");
+    EXPECT_EQ(TestFolder::Read(folder.Path("list.vwl")), c.Bytes);
+    Crossword reopened;
+    ASSERT_TRUE(ReadWordListFile(folder.Path("list.vwl"), false, reopened, LetterPairs(), codePage,
+                                 prompter));
+    EXPECT_EQ(Entries(reopened.Words), Entries(words));
+  }
 }
 
 TEST(WordListFileWriter, DoesNothingWithoutAPath) {
@@ -199,11 +243,32 @@ TEST(WordListFileReader, AFileThatCannotBeReadLeavesTheListAsItWas) {
 
       EXPECT_FALSE(ReadWordListFile(path, append, puzzle, LetterPairs(), 1252, prompter));
 
-      EXPECT_EQ(Shown(prompter), QStringList{WordListCannotOpen});
+      EXPECT_EQ(Shown(prompter),
+                QStringList{path.endsWith("huge.vwl") ? FileTooLarge : WordListCannotOpen});
       EXPECT_EQ(Entries(puzzle.Words), QStringList{"OLD=Kept"});
       EXPECT_TRUE(puzzle.Words.WordListChanged);
     }
   }
+}
+
+TEST(WordListFileReader, ReadsALargeListWhole) {
+  TestFolder folder;
+  QByteArray text;
+  constexpr int kWords = 50000;
+  for (int i = 0; i < kWords; ++i) {
+    text += "WORD" + QByteArray::number(i, 26).toUpper() + ":  Clue number " +
+            QByteArray::number(i) + "\r\n";
+  }
+  ASSERT_GT(text.size(), 1024 * 1024);
+  Crossword puzzle;
+  ScriptedPrompter prompter;
+
+  EXPECT_TRUE(ReadWordListFile(folder.Write("large.vwl", text), false, puzzle, LetterPairs(), 1252,
+                               prompter));
+
+  EXPECT_TRUE(prompter.Calls.empty());
+  ASSERT_EQ(puzzle.Words.WordCount(), kWords);
+  EXPECT_EQ(puzzle.Words.Entry(kWords).Clue, QStringLiteral("Clue number 49999"));
 }
 
 TEST(WordListFileReader, ReadsTheWordsAndTitleOfACrosswordFile) {

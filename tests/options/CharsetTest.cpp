@@ -2,7 +2,7 @@
 
 #include <QComboBox>
 
-#include "ForcedCodePage.h"
+#include "tests/support/ForcedCodePage.h"
 #include "shell/ActiveCharset.h"
 #include "shell/language/CodePageState.h"
 #include "shell/language/RegionList.h"

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "ForcedCodePage.h"
+#include "tests/support/ForcedCodePage.h"
 #include "shell/Settings.h"
 #include "shell/language/ChooseFontDialog.h"
 #include "shell/language/CodePageControls.h"

@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "ForcedCodePage.h"
+#include "tests/support/ForcedCodePage.h"
 #include "OptionsHarness.h"
 #include "controls/VantrelSpin.h"
 #include "controls/VantrelTab.h"

@@ -3,7 +3,6 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "ForcedCodePage.h"
 #include "OptionsHarness.h"
 #include "PuzzleBuilder.h"
 #include "files/CrosswordFile.h"
@@ -13,6 +12,7 @@
 #include "shell/language/CodePageState.h"
 #include "shell/language/UpdateFont.h"
 #include "tests/files/FilesTestSupport.h"
+#include "tests/support/ForcedCodePage.h"
 
 namespace vantrel {
 namespace {
@@ -115,8 +115,9 @@ TEST_F(PuzzleCodePage, APuzzleMadeWithTheGreekRegionKeepsItsScriptInItsFile) {
   EXPECT_EQ(CodePageCharsetOf(window_.NewWordBox), 161);
 }
 
-// The same word under the Western region has no code page to live in.
-TEST_F(PuzzleCodePage, AGreekWordSavedUnderTheWesternRegionIsLost) {
+// The same word under the Western region has no code page to live in: the list is saved in UTF-8
+// instead, and nothing is lost.
+TEST_F(PuzzleCodePage, AGreekWordSavedUnderTheWesternRegionComesBack) {
   ChooseInOptions(QStringLiteral("U.S. / Western Europe"));
   Crossword puzzle;
   AddWord(puzzle, QStringLiteral("ΓΑΤΑ"), QStringLiteral("γάτα"));
@@ -126,7 +127,9 @@ TEST_F(PuzzleCodePage, AGreekWordSavedUnderTheWesternRegionIsLost) {
   ASSERT_TRUE(WriteWordListFile(path, puzzle.Words, codePage, prompts_));
   Crossword reopened;
   ASSERT_TRUE(ReadWordListFile(path, false, reopened, options_.Options.Pairs, codePage, prompts_));
-  EXPECT_NE(reopened.Words.Entry(1).Word, QStringLiteral("ΓΑΤΑ"));
+  EXPECT_EQ(reopened.Words.Entry(1).Word, QStringLiteral("ΓΑΤΑ"));
+  EXPECT_EQ(reopened.Words.Entry(1).Clue, QStringLiteral("γάτα"));
+  EXPECT_FALSE(TestFolder::Read(path).contains('?'));
 }
 
 }  // namespace

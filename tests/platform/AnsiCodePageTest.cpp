@@ -1,26 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <optional>
 #include <ostream>
 #include <utility>
 
 #include "platform/AnsiCodePage.h"
+#include "tests/support/ForcedCodePage.h"
 
 namespace vantrel {
 namespace {
 
-// Sets VANTREL_ANSI_CODEPAGE for one test and restores it afterwards.
-class ForcedCodePage {
- public:
-  explicit ForcedCodePage(const QByteArray& value) : old_(qgetenv(kVariable)) {
-    qputenv(kVariable, value);
-  }
-  ~ForcedCodePage() { qputenv(kVariable, old_); }
-
- private:
-  static constexpr const char* kVariable = "VANTREL_ANSI_CODEPAGE";
-  QByteArray old_;
-};
+using testing::ForcedCodePage;
 
 struct RoundTripCase {
   int CodePage;
@@ -162,6 +153,55 @@ TEST(CodePageForCharset, MapsEveryCharacterSetAndFallsBackToWestern) {
   };
   for (const auto& [charset, codePage] : table) {
     EXPECT_EQ(CodePageForCharset(charset), codePage) << "character set " << charset;
+  }
+}
+
+TEST(CodePageForCharset, TheSystemCharacterSetIsTheSystemsCodePage) {
+  for (const int codePage : {874, 1258, 1251, 1252}) {
+    ForcedCodePage forced(QByteArray::number(codePage));
+    EXPECT_EQ(CodePageForCharset(0), codePage);
+    EXPECT_EQ(FileCodePage(-1, 0), codePage);
+    EXPECT_EQ(FileCodePage(0, 204), codePage);
+  }
+}
+
+TEST(EncodeAnsiExactly, GivesTheBytesOnlyWhenTheCodePageHoldsEveryCharacter) {
+  const struct {
+    const char16_t* Text;
+    int CodePage;
+    const char* Bytes;  // hexadecimal; nullptr when the code page cannot hold the text
+  } cases[] = {
+      {u"CAT?", 1252, "4341543f"},      {u"CAFÉ", 1252, "434146c9"}, {u"ΑΛΦΑ", 1253, "c1cbd6c1"},
+      {u"ΑΛΦΑ", 1252, nullptr},         {u"ไทย", 874, "e4b7c2"},     {u"ไทย", 1252, nullptr},
+      {u"TIẾNG", 1258, "5449caec4e47"}, {u"日本", 932, "93fa967b"},  {u"A😀", 1252, nullptr},
+  };
+  for (const auto& c : cases) {
+    const QString text = QString::fromUtf16(c.Text);
+    const std::optional<QByteArray> bytes = EncodeAnsiExactly(text, c.CodePage);
+    if (c.Bytes == nullptr) {
+      EXPECT_FALSE(bytes.has_value()) << text.toStdString();
+    } else {
+      EXPECT_EQ(bytes, QByteArray::fromHex(c.Bytes)) << text.toStdString();
+    }
+  }
+}
+
+TEST(EncodeAnsiEscaping, EscapesOnlyWhatTheCodePageCannotHold) {
+  const AnsiEscape reference = [](char32_t c) { return "&#" + QByteArray::number(c) + ';'; };
+  const struct {
+    const char16_t* Text;
+    int CodePage;
+    QByteArray Bytes;
+  } cases[] = {
+      {u"CAFÉ", 1252, "CAF\xc9"},
+      {u"ΛΕΞΗ é", 1252, "&#923;&#917;&#926;&#919; \xe9"},
+      {u"ΛΕΞΗ é", 1253, "\xcb\xc5\xce\xc7 &#233;"},
+      {u"A😀B", 1252, "A&#128512;B"},
+      {u"?", 1252, "?"},
+  };
+  for (const auto& c : cases) {
+    const QString text = QString::fromUtf16(c.Text);
+    EXPECT_EQ(EncodeAnsiEscaping(text, c.CodePage, reference), c.Bytes) << text.toStdString();
   }
 }
 

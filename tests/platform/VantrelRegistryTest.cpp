@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QLockFile>
 #include <QProcess>
 #include <memory>
 #include <vector>
 
 #include "platform/VantrelRegistry.h"
 #include "tests/platform/TemporaryRegistry.h"
+#include "tests/support/FullDisk.h"
 
 namespace vantrel {
 namespace {
@@ -260,30 +262,97 @@ TEST_F(VantrelRegistryTest, SavingReplacesTheWholeFileAndLeavesNothingBehind) {
             QStringList{QStringLiteral("user.reg")});
 }
 
+std::unique_ptr<QProcess> StartWriter(const QStringList& arguments) {
+  auto writer = std::make_unique<QProcess>();
+  writer->start(QStringLiteral(REGISTRY_WRITER), arguments);
+  return writer;
+}
+
+void ExpectFinishedCleanly(QProcess& writer) {
+  ASSERT_TRUE(writer.waitForFinished(300000));
+  ASSERT_EQ(writer.exitStatus(), QProcess::NormalExit);
+  ASSERT_EQ(writer.exitCode(), 0);
+}
+
 TEST_F(VantrelRegistryTest, WriterProcessesRunningAtOnceLoseNoValues) {
-  constexpr int kWriters = 4;
-  constexpr int kValuesEach = 40;
-  std::vector<std::unique_ptr<QProcess>> writers;
-  for (int w = 0; w < kWriters; ++w) {
-    auto writer = std::make_unique<QProcess>();
-    writer->start(QStringLiteral(REGISTRY_WRITER),
-                  {QStringLiteral("W%1-").arg(w), QString::number(kValuesEach)});
-    writers.push_back(std::move(writer));
-  }
-  for (auto& writer : writers) {
-    ASSERT_TRUE(writer->waitForFinished(120000));
-    ASSERT_EQ(writer->exitStatus(), QProcess::NormalExit);
-    ASSERT_EQ(writer->exitCode(), 0);
-  }
-  std::vector<RegistryValueText> values;
-  Open()->GetAllValues(values);
-  EXPECT_EQ(values.size(), static_cast<size_t>(kWriters * kValuesEach));
-  auto registry = Open();
-  for (int w = 0; w < kWriters; ++w) {
-    for (int i = 0; i < kValuesEach; ++i) {
-      EXPECT_EQ(registry->GetValueLong(QStringLiteral("W%1-%2").arg(w).arg(i), -1), i);
+  const struct {
+    int Writers;
+    int ValuesEach;
+  } cases[] = {{4, 40}, {8, 40}};
+  for (const auto& test : cases) {
+    QFile::remove(store_.UserFile());
+    std::vector<std::unique_ptr<QProcess>> writers;
+    for (int w = 0; w < test.Writers; ++w) {
+      writers.push_back(
+          StartWriter({QStringLiteral("W%1-").arg(w), QString::number(test.ValuesEach)}));
+    }
+    for (auto& writer : writers) ExpectFinishedCleanly(*writer);
+    std::vector<RegistryValueText> values;
+    Open()->GetAllValues(values);
+    EXPECT_EQ(values.size(), static_cast<size_t>(test.Writers * test.ValuesEach));
+    auto registry = Open();
+    for (int w = 0; w < test.Writers; ++w) {
+      for (int i = 0; i < test.ValuesEach; ++i) {
+        EXPECT_EQ(registry->GetValueLong(QStringLiteral("W%1-%2").arg(w).arg(i), -1), i);
+      }
     }
   }
+}
+
+TEST_F(VantrelRegistryTest, AWriterWaitsForACopyThatHoldsTheLockLong) {
+  Open();
+  QLockFile lock(store_.UserFile() + QStringLiteral(".lock"));
+  ASSERT_TRUE(lock.tryLock(0));
+  auto writer = StartWriter({QStringLiteral("Late"), QStringLiteral("1")});
+  ASSERT_TRUE(writer->waitForStarted());
+  // Longer than any fixed wait a writer might give up after.
+  EXPECT_FALSE(writer->waitForFinished(7000));
+  lock.unlock();
+  ExpectFinishedCleanly(*writer);
+  EXPECT_EQ(Open()->GetValueLong(QStringLiteral("Late0"), -1), 0);
+}
+
+TEST_F(VantrelRegistryTest, TheLockOfACopyThatDiedIsTakenOver) {
+  Open();
+  ExpectFinishedCleanly(*StartWriter({QStringLiteral("--die-holding-lock")}));
+  ASSERT_TRUE(QFile::exists(store_.UserFile() + QStringLiteral(".lock")));
+
+  Open()->SetValueLong(QStringLiteral("Welcomed"), 1);
+  EXPECT_EQ(Open()->ValueLong(QStringLiteral("Welcomed")), 1);
+}
+
+TEST_F(VantrelRegistryTest, AWriteOnAFullDiskLeavesTheSettingsAsTheyWere) {
+  auto registry = Open();
+  for (int i = 0; i < 40; ++i) registry->SetValueLong(QStringLiteral("Setting %1").arg(i), i);
+  const QByteArray before = store_.Contents(store_.UserFile());
+
+  QProcess writer;
+  testing::LimitFileSize(writer, before.size() / 2);
+  writer.start(QStringLiteral(REGISTRY_WRITER), {QStringLiteral("New"), QStringLiteral("1")});
+  ExpectFinishedCleanly(writer);
+  EXPECT_EQ(store_.Contents(store_.UserFile()), before);
+  EXPECT_EQ(QDir(store_.Folder()).entryList(QDir::Files | QDir::Hidden),
+            QStringList{QStringLiteral("user.reg")});
+}
+
+TEST_F(VantrelRegistryTest, AFileOfManyKeysAndValuesKeepsEachAndFindsItInAnyCase) {
+  QByteArray text = "REGEDIT4\r\n\r\n";
+  for (int k = 0; k < 2000; ++k) {
+    text += "[HKEY_CURRENT_USER\\Software\\Key" + QByteArray::number(k) + "]\r\n";
+    for (int v = 0; v < 10; ++v) {
+      text += "\"Value " + QByteArray::number(v) + "\"=dword:" + QByteArray::number(k, 16) + "\r\n";
+    }
+  }
+  store_.Overwrite(store_.UserFile(), text);
+  std::vector<RegistryValueText> values;
+  Open(QStringLiteral("HKEY_CURRENT_USER\\Software\\KEY1999"))->GetAllValues(values);
+  EXPECT_EQ(values.size(), 10u);
+  EXPECT_EQ(Open(QStringLiteral("HKEY_CURRENT_USER\\Software\\key1234"))
+                ->ValueLong(QStringLiteral("VALUE 9")),
+            1234);
+  QStringList subkeys;
+  Open(QStringLiteral("HKEY_CURRENT_USER\\Software"))->GetAllSubkeys(subkeys);
+  EXPECT_EQ(subkeys.size(), 2000);
 }
 
 }  // namespace

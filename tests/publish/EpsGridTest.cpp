@@ -18,8 +18,8 @@ namespace {
 using testing::FramePuzzle;
 using testing::MakerPuzzle;
 
-QString BuiltInEpsTemplate() {
-  return LoadTemplate(QStringLiteral("EpsTemplate"), QString(), 1252).value_or(QString());
+QByteArray BuiltInEpsTemplate() {
+  return LoadTemplate(QStringLiteral("EpsTemplate"), QString()).value_or(QByteArray());
 }
 
 Settings GridStyle(bool skeleton, int darkness = 25) {
@@ -41,7 +41,7 @@ QStringList Lines(const QByteArray& eps) {
 }
 
 TEST(EpsTemplate, IsTheHeadOfAnEpsFileWithItsTokens) {
-  const QByteArray bytes = LoadTemplateBytes(QStringLiteral("EpsTemplate"), QString()).value();
+  const QByteArray bytes = LoadTemplate(QStringLiteral("EpsTemplate"), QString()).value();
   const QStringList lines = Lines(bytes);
   ASSERT_EQ(lines.size(), 18);
   EXPECT_EQ(lines[0], QStringLiteral("%!PS-Adobe-3.0 EPSF-3.0"));

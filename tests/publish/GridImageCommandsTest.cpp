@@ -6,6 +6,7 @@
 
 #include "CommandFixture.h"
 #include "GridImagePuzzles.h"
+#include "PuzzleBuilder.h"
 #include "TestPuzzles.h"
 #include "publish/formats/EpsGrid.h"
 #include "publish/formats/LanguageWarning.h"
@@ -43,16 +44,35 @@ class GridImageCommands : public testing::CommandFixture {
   }
 
   QByteArray ExpectedEps(bool answerKey) const {
-    return BuildEpsGrid(Puzzle, Options, *LoadTemplate(QStringLiteral("EpsTemplate"), {}, 1252),
+    return BuildEpsGrid(Puzzle, Options, *LoadTemplate(QStringLiteral("EpsTemplate"), {}),
                         answerKey, 1252);
   }
 
   QByteArray ExpectedWmf(bool answerKey) const {
-    return BuildWmfGrid(Puzzle, Options, answerKey, kCyrillic, 1252, Measurer);
+    return *BuildWmfGrid(Puzzle, Options, answerKey, kCyrillic, 1252, Measurer);
   }
 
   EstimatedTextMeasurer Measurer;
 };
+
+// A loaded crossword may be far wider than a new one; its metafile coordinates would wrap.
+TEST_F(GridImageCommands, WmfRefusesAGridTooWideForAMetafile) {
+  for (const int width : {328, 1000}) {
+    SCOPED_TRACE(width);
+    Puzzle = testing::MakeFinishedPuzzle(
+        width, 5, {{QString(width, u'A'), 1, 2, Across}, {QStringLiteral("AB"), 1, 2, Down}});
+    ASSERT_EQ(Puzzle.TrimWidth, width);
+    Prompts.Calls.clear();
+    Dialogs.Answers = {PathOf(QStringLiteral("grid.wmf"))};
+
+    ExportWmf();
+
+    ExpectOnlyWarnings(WmfGridTooBigText(), 1);
+    EXPECT_TRUE(Dialogs.Calls.empty());
+    EXPECT_TRUE(WrittenFiles().isEmpty());
+    EXPECT_FALSE(BuildWmfGrid(Puzzle, Options, false, kCyrillic, 1252, Measurer).has_value());
+  }
+}
 
 TEST_F(GridImageCommands, EpsWritesTheGridAndTheKeyBesideIt) {
   Dialogs.Answers = {PathOf(QStringLiteral("grid (key).eps"))};

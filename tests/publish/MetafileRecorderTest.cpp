@@ -202,7 +202,7 @@ TEST(Metafile, EmptyRecordingIsHeaderAndEndOfFile) {
 TEST(WritePlaceableMetafile, PutsTheChecksummedHeaderBeforeTheFramedRecording) {
   MetafileRecorder recorder;
   recorder.Rectangle(15, 15, 115, 115);
-  const QByteArray bytes = WritePlaceableMetafile(recorder.Recording(), 1535, 1535, 400);
+  const QByteArray bytes = *WritePlaceableMetafile(recorder.Recording(), 1535, 1535, 400);
 
   const QByteArray expectedHeader(
       "\xD7\xCD\xC6\x9A"  // key
@@ -237,7 +237,7 @@ TEST(WritePlaceableMetafile, ChecksumCoversEveryHeaderWord) {
   } cases[] = {{435, 335, 400}, {1535, 1535, 400}, {12035, 335, 1440}};
   for (const auto& c : cases) {
     const QByteArray bytes =
-        WritePlaceableMetafile(MetafileRecorder().Recording(), c.Right, c.Bottom, c.UnitsPerInch);
+        *WritePlaceableMetafile(MetafileRecorder().Recording(), c.Right, c.Bottom, c.UnitsPerInch);
     quint16 sum = 0;
     for (int offset = 0; offset < 20; offset += 2) sum ^= WordAt(bytes, offset);
     EXPECT_EQ(WordAt(bytes, 20), sum);

@@ -15,12 +15,12 @@ namespace {
 using testing::HtmlStructure;
 
 // Just the builder's parts, so the expected pages show what the builder wrote.
-const QString kPageTemplate = QStringLiteral(
+const QByteArray kPageTemplate(
     "<h1>(CrosswordName)</h1><p>(AuthorInfo)</p>\r\n<table>\r\n(InsertTable)</table>\r\n"
     "<h2>(AcrossWord)</h2><ol>(AcrossClues)</ol>\r\n<h2>(DownWord)</h2><ol>(DownClues)</ol>");
 
-QString BuiltInPageTemplate() {
-  return LoadTemplate(QStringLiteral("HtmlTemplate"), QString(), 1252).value_or(QString());
+QByteArray BuiltInPageTemplate() {
+  return LoadTemplate(QStringLiteral("HtmlTemplate"), QString()).value_or(QByteArray());
 }
 
 Settings WithLetterCounts() {
@@ -75,6 +75,26 @@ TEST(PrintablePage, InsertsTitlesAndCluesAsTyped) {
   EXPECT_TRUE(page.startsWith("<h1>Caf\xe9 <i>quiz</i></h1>")) << page.toStdString();
   EXPECT_TRUE(page.contains("<h2>Horizontales</h2>"));
   EXPECT_TRUE(page.contains("<h2>Verticales</h2>"));
+}
+
+TEST(PrintablePage, WritesLettersTheCodePageCannotHoldAsCharacterReferences) {
+  Crossword puzzle = testing::SmallPuzzle();
+  puzzle.CrosswordTitle = QStringLiteral("\u0396\u03ce\u03b1 caf\u00e9 \U0001F600");
+  EXPECT_TRUE(BuildPrintablePage(puzzle, Settings(), kPageTemplate, false, 1252)
+                  .startsWith("<h1>&#918;&#974;&#945; caf\xe9 &#128512;</h1>"));
+  EXPECT_TRUE(BuildPrintablePage(puzzle, Settings(), kPageTemplate, false, 1253)
+                  .startsWith("<h1>\xc6\xfe\xe1 caf&#233; &#128512;</h1>"));
+}
+
+// A user's template may be in any character set: its bytes reach the page unchanged, and only
+// the values are in the puzzle's code page.
+TEST(PrintablePage, KeepsTheBytesOfAUsersTemplate) {
+  Crossword puzzle = testing::SmallPuzzle();
+  puzzle.CrosswordTitle = QStringLiteral("Caf\u00e9");
+  const QByteArray utf8Template =
+      "<meta charset=\"utf-8\"><p>\xe2\x86\x92 caf\xc3\xa9</p><h1>(CrosswordName)</h1>";
+  EXPECT_EQ(BuildPrintablePage(puzzle, Settings(), utf8Template, false, 1252),
+            "<meta charset=\"utf-8\"><p>\xe2\x86\x92 caf\xc3\xa9</p><h1>Caf\xe9</h1>\r\n");
 }
 
 // The built-in page read by a real HTML parser: well nested, and one box per letter cell.

@@ -35,12 +35,11 @@ class PublishCommands : public testing::CommandFixture {
   PublishCommands() : CommandFixture(testing::SmallPuzzle()) {}
 
   QByteArray BuiltInPage(bool answerKey) const {
-    return BuildPrintablePage(Puzzle, Options, *LoadTemplate("HtmlTemplate", {}, 1252), answerKey,
-                              1252);
+    return BuildPrintablePage(Puzzle, Options, *LoadTemplate("HtmlTemplate", {}), answerKey, 1252);
   }
 
   QByteArray BuiltInRtf(bool answerKey) const {
-    return BuildRtfClues(Puzzle, Options, *LoadTemplate("RtfTemplate", {}, 1252), answerKey, 1252);
+    return BuildRtfClues(Puzzle, Options, *LoadTemplate("RtfTemplate", {}), answerKey, 1252);
   }
 };
 

@@ -14,8 +14,8 @@
 namespace vantrel {
 namespace {
 
-QString BuiltInRtfTemplate() {
-  return LoadTemplate(QStringLiteral("RtfTemplate"), QString(), 1252).value_or(QString());
+QByteArray BuiltInRtfTemplate() {
+  return LoadTemplate(QStringLiteral("RtfTemplate"), QString()).value_or(QByteArray());
 }
 
 Settings WithLetterCounts() {
@@ -121,11 +121,36 @@ TEST(RtfClues, EscapesWhatRtfWouldReadAsMarkup) {
       {"caf\u00e9 \u20ac", 1252, "caf\\'e9 \\'80"},
       {"\u0434\u0430", 1251, "\\'e4\\'e0"},
       {"\u65e5", 932, "\\'93\\'fa"},
-      {"\u0434", 1252, "\\'3f"},
+      // What the code page cannot hold is written as RTF's Unicode escape, "?" for old readers.
+      {"\u0434", 1252, "\\u1076?"},
+      {"\u0434\u00e9", 1252, "\\u1076?\\'e9"},
+      {"\U0001F600", 1252, "\\u-10179?\\u-8704?"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(EscapeRtfText(c.Text, c.CodePage), c.Expected) << c.Text.toStdString();
   }
+}
+
+// Letters the code page lacks reach a reader that knows RTF's Unicode escapes as themselves.
+TEST(RtfClues, UnrtfReadsLettersTheCodePageCannotHold) {
+  Crossword puzzle = testing::SmallPuzzle();
+  puzzle.Words = WordList();
+  puzzle.Words.AppendEntry(
+      {QStringLiteral("CATS"), QStringLiteral("\u0434\u043e\u043c caf\u00e9")});
+  puzzle.Words.AppendEntry({QStringLiteral("COW"), QStringLiteral("Cow")});
+  puzzle.Words.AppendEntry({QStringLiteral("TEN"), QStringLiteral("Ten")});
+  puzzle.Words.AppendEntry({QStringLiteral("WING"), QStringLiteral("Wing")});
+  const QByteArray document = BuildRtfClues(puzzle, Settings(), BuiltInRtfTemplate(), false, 1252);
+  ASSERT_FALSE(document.contains("\\'3f"));
+
+  QTemporaryDir folder;
+  QFile file(folder.filePath(QStringLiteral("clues.rtf")));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(document) == document.size());
+  file.close();
+  QProcess unrtf;
+  unrtf.start(QStringLiteral("unrtf"), {QStringLiteral("--html"), file.fileName()});
+  ASSERT_TRUE(unrtf.waitForFinished(-1));
+  EXPECT_TRUE(unrtf.readAllStandardOutput().contains("&#1076;&#1086;&#1084; caf&eacute;"));
 }
 
 TEST(RtfClues, ClueWithBracesStillGivesADocumentReadersOpen) {

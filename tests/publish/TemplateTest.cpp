@@ -24,7 +24,7 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 TEST(BuiltInTemplates, AreEmbeddedByteForByteAsCrLfText) {
   for (const QString& name : {QStringLiteral("HtmlTemplate"), QStringLiteral("RtfTemplate")}) {
     SCOPED_TRACE(name.toStdString());
-    const std::optional<QByteArray> bytes = LoadTemplateBytes(name, QString());
+    const std::optional<QByteArray> bytes = LoadTemplate(name, QString());
     ASSERT_TRUE(bytes.has_value());
     EXPECT_EQ(*bytes, SourceTemplate(name));
     EXPECT_FALSE(QByteArray(*bytes).replace("\r\n", "").contains('\n'));
@@ -47,9 +47,9 @@ TEST(BuiltInTemplates, HoldEachTokenTheExportsReplace) {
       {"RtfTemplate", "DownWord", 1},         {"RtfTemplate", "DownClues", 1},
   };
   for (const Case& c : cases) {
-    const std::optional<QString> text = LoadTemplate(c.Name, QString(), 1252);
-    ASSERT_TRUE(text.has_value());
-    EXPECT_EQ(text->count(c.Token), c.Count)
+    const std::optional<QByteArray> bytes = LoadTemplate(c.Name, QString());
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_EQ(bytes->count(c.Token.toLatin1()), c.Count)
         << c.Name.toStdString() << " " << c.Token.toStdString();
   }
 }
@@ -62,9 +62,9 @@ TEST(BuiltInTemplates, RtfTemplateEndsWithoutLineBreak) {
 }
 
 TEST(LoadTemplate, FindsBuiltInResourcesWithoutRegardToCase) {
-  EXPECT_EQ(LoadTemplateBytes(QStringLiteral("rtftemplate"), QString()),
+  EXPECT_EQ(LoadTemplate(QStringLiteral("rtftemplate"), QString()),
             SourceTemplate(QStringLiteral("RtfTemplate")));
-  EXPECT_FALSE(LoadTemplateBytes(QStringLiteral("NoSuchTemplate"), QString()).has_value());
+  EXPECT_FALSE(LoadTemplate(QStringLiteral("NoSuchTemplate"), QString()).has_value());
 }
 
 TEST(LoadTemplate, PrefersAFileInTheTemplateFolder) {
@@ -85,7 +85,7 @@ TEST(LoadTemplate, PrefersAFileInTheTemplateFolder) {
     for (const QString& file : c.Files) WriteFile(folder.filePath(file), file.toLatin1());
     const QByteArray expected =
         c.Expected.isEmpty() ? SourceTemplate(QStringLiteral("RtfTemplate")) : c.Expected;
-    EXPECT_EQ(LoadTemplateBytes(QStringLiteral("RtfTemplate"), folder.path()), expected)
+    EXPECT_EQ(LoadTemplate(QStringLiteral("RtfTemplate"), folder.path()), expected)
         << c.Files.size() << " files, expecting " << c.Expected.toStdString();
   }
 }
@@ -93,11 +93,11 @@ TEST(LoadTemplate, PrefersAFileInTheTemplateFolder) {
 TEST(LoadTemplate, FallsBackToBuiltInWithoutTemplateFolder) {
   QTemporaryDir parent;
   const QString missing = parent.filePath(QStringLiteral("Template"));
-  EXPECT_EQ(LoadTemplateBytes(QStringLiteral("HtmlTemplate"), missing),
+  EXPECT_EQ(LoadTemplate(QStringLiteral("HtmlTemplate"), missing),
             SourceTemplate(QStringLiteral("HtmlTemplate")));
   QDir(parent.path()).mkdir(QStringLiteral("Template"));
   QDir(missing).mkdir(QStringLiteral("HtmlTemplate.d"));
-  EXPECT_EQ(LoadTemplateBytes(QStringLiteral("HtmlTemplate"), missing),
+  EXPECT_EQ(LoadTemplate(QStringLiteral("HtmlTemplate"), missing),
             SourceTemplate(QStringLiteral("HtmlTemplate")));
 }
 
@@ -105,24 +105,14 @@ TEST(LoadTemplate, ReportsAReplacementThatCannotBeRead) {
   // Reading /proc/self/mem from its start fails even for a privileged user.
   QTemporaryDir folder;
   ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), folder.filePath("RtfTemplate.rtf")));
-  EXPECT_FALSE(LoadTemplateBytes(QStringLiteral("RtfTemplate"), folder.path()).has_value());
-  EXPECT_FALSE(LoadTemplate(QStringLiteral("RtfTemplate"), folder.path(), 1252).has_value());
-}
-
-TEST(LoadTemplate, DecodesTheCodePageTheExportsWriteIn) {
-  QTemporaryDir folder;
-  WriteFile(folder.filePath(QStringLiteral("RtfTemplate.rtf")), "caf\xe9");
-  EXPECT_EQ(LoadTemplate(QStringLiteral("RtfTemplate"), folder.path(), 1252),
-            QStringLiteral("caf\u00e9"));
-  EXPECT_EQ(LoadTemplate(QStringLiteral("RtfTemplate"), folder.path(), 1251),
-            QStringLiteral("caf\u0439"));
+  EXPECT_FALSE(LoadTemplate(QStringLiteral("RtfTemplate"), folder.path()).has_value());
 }
 
 TEST(FillTemplate, ReplacesEveryOccurrenceOfEachTokenInTurn) {
   struct Case {
-    QString Template;
+    QByteArray Template;
     std::vector<TemplateValue> Values;
-    QString Expected;
+    QByteArray Expected;
   };
   const Case cases[] = {
       {"(A) and (A)", {{"(A)", "x"}}, "x and x"},
@@ -131,6 +121,10 @@ TEST(FillTemplate, ReplacesEveryOccurrenceOfEachTokenInTurn) {
       // A value is never searched for later tokens.
       {"(A)|(B)", {{"(A)", "see (B)"}, {"(B)", "b"}}, "see (B)|b"},
       {"Word Words", {{"Words", "W"}, {"Word", "w"}}, "w W"},
+      // The template's own bytes stay as they are, whatever they encode.
+      {"\xe2\x86\x92 (A) caf\xc3\xa9 \xff",
+       {{"(A)", "caf\xe9"}},
+       "\xe2\x86\x92 caf\xe9 caf\xc3\xa9 \xff"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FillTemplate(c.Template, c.Values), c.Expected) << c.Template.toStdString();

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QtEndian>
 #include <functional>
 
 #include "GridImagePuzzles.h"
 #include "ImageFixtures.h"
 #include "PictureReaders.h"
+#include "PuzzleBuilder.h"
 #include "TestPuzzles.h"
 #include "WmfRecords.h"
 #include "engine/Crossword.h"
@@ -31,7 +33,7 @@ Settings GridStyle(bool skeleton) {
 
 QByteArray Wmf(const Crossword& puzzle, const Settings& settings, bool answerKey,
                int fontCharset = 0) {
-  return BuildWmfGrid(puzzle, settings, answerKey, fontCharset, 1252, EstimatedTextMeasurer());
+  return *BuildWmfGrid(puzzle, settings, answerKey, fontCharset, 1252, EstimatedTextMeasurer());
 }
 
 std::vector<WmfRecord> Records(const QByteArray& placeable) {
@@ -85,6 +87,18 @@ TEST(BuildWmfGrid, BoundingBoxIsAQuarterInchACellAndMargins) {
     EXPECT_EQ(records[0].Word(0), c.Bottom) << c.Name;
     EXPECT_EQ(records[0].Word(1), c.Right) << c.Name;
     EXPECT_EQ(records[2].Function, 0x0102) << c.Name;  // then transparent text
+  }
+}
+
+TEST(BuildWmfGrid, TheWidestGridAMetafileHoldsIs327Squares) {
+  for (const int side : {327, 328}) {
+    const Crossword tall = testing::MakeFinishedPuzzle(
+        5, side, {{QString(side, u'A'), 2, 1, Down}, {QStringLiteral("AB"), 2, 1, Across}});
+    const std::optional<QByteArray> bytes =
+        BuildWmfGrid(tall, Settings(), true, 0, 1252, EstimatedTextMeasurer());
+    EXPECT_EQ(WmfGridFits(tall), side == 327);
+    ASSERT_EQ(bytes.has_value(), side == 327) << side;
+    if (bytes) EXPECT_EQ(qFromLittleEndian<quint16>(bytes->constData() + 12), 32735);
   }
 }
 

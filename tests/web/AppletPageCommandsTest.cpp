@@ -47,12 +47,12 @@ class AppletPageCommands : public testing::CommandFixture {
   }
 
   QByteArray BuiltInPage(bool solvingAllowed) const {
-    const std::optional<QString> text = LoadTemplate(QStringLiteral("HtmlTemplateJava"), {}, 1252);
+    const std::optional<QByteArray> text = LoadTemplate(QStringLiteral("HtmlTemplateJava"), {});
     return BuildAppletPage(Puzzle, text.value(), solvingAllowed, 1252);
   }
 
   static QByteArray BuiltInApplet() {
-    return LoadTemplateBytes(QStringLiteral("VantrelCrossword.class"), {}).value();
+    return LoadTemplate(QStringLiteral("VantrelCrossword.class"), {}).value();
   }
 
   static qint32 StoredNumber(const QString& name) {

@@ -16,11 +16,12 @@ using testing::LaidOutPuzzle;
 using testing::TravelPuzzle;
 
 QString Build(const Crossword& puzzle, const QString& templateText, bool solvingAllowed = true) {
-  return QString::fromLatin1(BuildAppletPage(puzzle, templateText, solvingAllowed, 1252));
+  return QString::fromLatin1(
+      BuildAppletPage(puzzle, templateText.toLatin1(), solvingAllowed, 1252));
 }
 
 QString BuiltInTemplate(const QString& name) {
-  return LoadTemplate(name, QString(), 1252).value_or(QString());
+  return QString::fromLatin1(LoadTemplate(name, QString()).value_or(QByteArray()));
 }
 
 // A single down word: a used area one square wide.

@@ -31,7 +31,7 @@ class InteractivePageCommands : public testing::CommandFixture {
   qsizetype LogLineCount() const { return Read(Log.Path()).count(kLogLine); }
 
   QByteArray BuiltInPage(bool includeAnswers) const {
-    const std::optional<QString> text = LoadTemplate(QStringLiteral("HtmlTemplateDhtml"), {}, 1252);
+    const std::optional<QByteArray> text = LoadTemplate(QStringLiteral("HtmlTemplateDhtml"), {});
     return BuildInteractivePage(Puzzle, Options, text.value(), includeAnswers, 1252);
   }
 

@@ -33,7 +33,7 @@ QString Build(const Crossword& puzzle, const QString& templateText, bool include
   Settings settings;
   settings.OnlyCheckOnce = onlyCheckOnce;
   return QString::fromLatin1(
-      BuildInteractivePage(puzzle, settings, templateText, includeAnswers, 1252));
+      BuildInteractivePage(puzzle, settings, templateText.toLatin1(), includeAnswers, 1252));
 }
 
 QString Hashes(const QStringList& answers) {
@@ -133,19 +133,28 @@ TEST(InteractivePageTest, InsertsTitleAndAuthorAsTyped) {
 
 TEST(InteractivePageTest, WritesInTheCodePageGiven) {
   Crossword travel = TravelPuzzle();
-  EXPECT_EQ(BuildInteractivePage(travel, Settings(), QStringLiteral("(CrosswordName) [(WordList)]"),
-                                 true, 1252),
+  EXPECT_EQ(BuildInteractivePage(travel, Settings(), "(CrosswordName) [(WordList)]", true, 1252),
             QByteArray("Voyage \xe0 Paris [\"CAF\xc9\", \"LA PAZ\", \"\xc9"
                        "COLE\", \"PH.D\"]\r\n"));
   travel.CrosswordTitle = QStringLiteral("\u0391\u03b8\u03ae\u03bd\u03b1");
-  EXPECT_EQ(BuildInteractivePage(travel, Settings(), QStringLiteral("(CrosswordName)"), true, 1253),
+  EXPECT_EQ(BuildInteractivePage(travel, Settings(), "(CrosswordName)", true, 1253),
             QByteArray("\xc1\xe8\xde\xed\xe1\r\n"));
+}
+
+// Outside the script a character reference stands for a letter the code page lacks; inside it,
+// where references mean nothing, a script escape does.
+TEST(InteractivePageTest, WritesLettersTheCodePageCannotHoldSoThePageShowsThem) {
+  Crossword travel = TravelPuzzle();
+  travel.CrosswordTitle = QStringLiteral("\u0391\u03b8\u03ae\u03bd\u03b1");
+  EXPECT_EQ(BuildInteractivePage(travel, Settings(), "(CrosswordName) [(WordList)]", true, 1251),
+            QByteArray("&#913;&#952;&#942;&#957;&#945; [\"CAF\\u00c9\", \"LA PAZ\", "
+                       "\"\\u00c9COLE\", \"PH.D\"]\r\n"));
 }
 
 // The built-in page is stored like every template: single-byte text with CRLF line ends.
 TEST(InteractivePageTest, BuiltInTemplateIsCrLfTextWithEveryToken) {
   const std::optional<QByteArray> bytes =
-      LoadTemplateBytes(QStringLiteral("HtmlTemplateDhtml"), QString());
+      LoadTemplate(QStringLiteral("HtmlTemplateDhtml"), QString());
   ASSERT_TRUE(bytes.has_value());
   for (qsizetype i = 0; i < bytes->size(); ++i) {
     const unsigned char byte = static_cast<unsigned char>(bytes->at(i));

@@ -64,12 +64,12 @@ bool WriteHashes(const QDir& folder) {
                              QJsonDocument(rows).toJson(QJsonDocument::Compact));
 }
 
-bool WritePage(const QDir& folder, const QString& templateText, const PageToWrite& page) {
+bool WritePage(const QDir& folder, const QByteArray& templateBytes, const PageToWrite& page) {
   Settings settings;
   settings.OnlyCheckOnce = page.OnlyCheckOnce;
   return WriteFileAtomically(
       folder.filePath(page.FileName),
-      BuildInteractivePage(page.Puzzle, settings, templateText, page.IncludeAnswers, kCodePage));
+      BuildInteractivePage(page.Puzzle, settings, templateBytes, page.IncludeAnswers, kCodePage));
 }
 
 struct AppletPageToWrite {
@@ -79,10 +79,10 @@ struct AppletPageToWrite {
 };
 
 bool WriteAppletPages(const QDir& folder) {
-  const std::optional<QString> templateText =
-      LoadTemplate(QStringLiteral("HtmlTemplateJava"), QString(), kCodePage);
+  const std::optional<QByteArray> templateText =
+      LoadTemplate(QStringLiteral("HtmlTemplateJava"), QString());
   const std::optional<QByteArray> applet =
-      LoadTemplateBytes(QStringLiteral("VantrelCrossword.class"), QString());
+      LoadTemplate(QStringLiteral("VantrelCrossword.class"), QString());
   if (!templateText || !applet) return false;
   const std::vector<AppletPageToWrite> pages = {
       {QStringLiteral("fruit-applet.html"), FruitPuzzle(), true},
@@ -101,9 +101,9 @@ bool WriteAppletPages(const QDir& folder) {
 
 int Run(const QString& folderPath) {
   const QDir folder(folderPath);
-  const std::optional<QString> templateText =
-      LoadTemplate(QStringLiteral("HtmlTemplateDhtml"), QString(), kCodePage);
-  if (!templateText) {
+  const std::optional<QByteArray> templateBytes =
+      LoadTemplate(QStringLiteral("HtmlTemplateDhtml"), QString());
+  if (!templateBytes) {
     std::fprintf(stderr, "The built-in template HtmlTemplateDhtml is missing.\n");
     return 1;
   }
@@ -114,7 +114,7 @@ int Run(const QString& folderPath) {
       {QStringLiteral("travel.html"), TravelPuzzle(), false, true},
       {QStringLiteral("down-only.html"), DownOnlyPuzzle(), false, true}};
   for (const PageToWrite& page : pages) {
-    if (!WritePage(folder, *templateText, page)) {
+    if (!WritePage(folder, *templateBytes, page)) {
       std::fprintf(stderr, "Could not write %s.\n", qPrintable(page.FileName));
       return 1;
     }
