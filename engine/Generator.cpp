@@ -48,12 +48,17 @@ class Attempt {
  private:
   const QString& Word(int index) const { return puzzle_.WorkWord(index).Word; }
 
+  // Words are short: a plain loop beats the library's vector search.
+  static bool Contains(const QString& word, QChar letter) {
+    return std::find(word.begin(), word.end(), letter) != word.end();
+  }
+
   bool PlaceFirstPair(int primaryWord) {
     const QString& primary = Word(primaryWord);
     std::vector<int> partners;
     for (const QChar letter : primary) {
       for (int j = 1; j <= static_cast<int>(puzzle_.WorkWords.size()); ++j) {
-        if (j != primaryWord && Word(j).contains(letter)) partners.push_back(j);
+        if (j != primaryWord && Contains(Word(j), letter)) partners.push_back(j);
       }
     }
     if (partners.empty()) return false;

@@ -1,6 +1,7 @@
 #include "engine/PlacementIndex.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 namespace vantrel {
@@ -23,12 +24,23 @@ int BucketOf(int letterId, int before, int reach) {
   return letterId * kBucketsPerLetter + RoomClass(before) * kRoomClasses + RoomClass(reach);
 }
 
-// The buckets of a letter, as bits, whose hosts may have room for before letters before them and
-// after letters after them.
+// The buckets of a letter, as bits, whose hosts may have room for a letters before them and b
+// letters after them, by the classes of a and b. A search asks for a mask per letter offset of a
+// word, often enough to have them all at hand.
+constexpr std::array<std::uint64_t, kBucketsPerLetter> kBucketsWithRoom = [] {
+  std::array<std::uint64_t, kBucketsPerLetter> masks{};
+  for (int before = 0; before < kRoomClasses; ++before) {
+    for (int after = 0; after < kRoomClasses; ++after) {
+      const std::uint64_t rows = ~std::uint64_t{0} << (before * kRoomClasses);
+      const std::uint64_t columns = ((0xFFu << after) & 0xFFu) * 0x0101010101010101ULL;
+      masks[before * kRoomClasses + after] = rows & columns;
+    }
+  }
+  return masks;
+}();
+
 std::uint64_t BucketsWithRoom(int before, int after) {
-  const std::uint64_t rows = ~std::uint64_t{0} << (RoomClass(before) * kRoomClasses);
-  const std::uint64_t columns = ((0xFFu << RoomClass(after)) & 0xFFu) * 0x0101010101010101ULL;
-  return rows & columns;
+  return kBucketsWithRoom[RoomClass(before) * kRoomClasses + RoomClass(after)];
 }
 
 std::uint64_t BucketBit(int bucket) { return std::uint64_t{1} << (bucket % kBucketsPerLetter); }
@@ -270,7 +282,7 @@ void PlacementIndex::FindPositions(int wordIndex, int direction, int checkedUpTo
   Direction& d = DirectionOf(direction);
   if (word.Length == d.LineLength) {
     SearchFullLength(word, d, out);
-  } else if (checkedUpTo > 0 && NewCells(checkedUpTo) * word.Length < HostVisits(word, d)) {
+  } else if (checkedUpTo > 0 && MoreHostVisitsThan(word, d, NewCells(checkedUpTo) * word.Length)) {
     SearchNewWords(word, d, checkedUpTo, out);
   } else {
     SearchHosts(word, d, out);
@@ -288,16 +300,19 @@ void PlacementIndex::ForEachBucketWithRoom(const Direction& d, int letterId, int
   }
 }
 
-std::size_t PlacementIndex::HostVisits(const IndexedWord& word, const Direction& d) const {
+// Counts only as far as needed to answer.
+bool PlacementIndex::MoreHostVisitsThan(const IndexedWord& word, const Direction& d,
+                                        std::size_t limit) const {
   std::size_t visits = 0;
   for (int g = word.FirstGroup; g < word.EndGroup; ++g) {
     const LetterGroup& group = letterGroups_[g];
     for (int o = group.FirstOffset; o < group.EndOffset; ++o) {
       ForEachBucketWithRoom(d, group.LetterId, offsets_[o], word.Length - 1 - offsets_[o],
                             [&](const std::vector<Host>& hosts) { visits += hosts.size(); });
+      if (visits > limit) return true;
     }
   }
-  return visits;
+  return false;
 }
 
 std::size_t PlacementIndex::NewCells(int checkedUpTo) const {

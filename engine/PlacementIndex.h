@@ -137,7 +137,7 @@ class PlacementIndex {
   template <typename Visit>
   void ForEachBucketWithRoom(const Direction& d, int letterId, int before, int after,
                              const Visit& visit) const;
-  std::size_t HostVisits(const IndexedWord& word, const Direction& d) const;
+  bool MoreHostVisitsThan(const IndexedWord& word, const Direction& d, std::size_t limit) const;
   std::size_t NewCells(int checkedUpTo) const;
   void SearchHosts(const IndexedWord& word, Direction& d, std::vector<PlacementCandidate>& out);
   void SearchNewWords(const IndexedWord& word, Direction& d, int checkedUpTo,
