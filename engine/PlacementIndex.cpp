@@ -141,30 +141,37 @@ void PlacementIndex::WordPlaced(const PlacedWord& placed) {
   const IndexedWord& word = indexedWords_[placed.WordIndex];
   const int dx = across ? 1 : 0;
   const int dy = 1 - dx;
-  const auto x = [&](int k, int side) { return placed.X + k * dx + side * dy; };
-  const auto y = [&](int k, int side) { return placed.Y + k * dy + side * dx; };
+  const auto x = [&](int k) { return placed.X + k * dx; };
+  const auto y = [&](int k) { return placed.Y + k * dy; };
   // Only a letter written into an empty cell makes a new host: a word laid over an equal word
   // of its own direction (possible only when both fill their line) adds none.
   newLetters_.clear();
   for (int k = 0; k < word.Length; ++k) {
-    newLetters_.push_back(across_.Codes[across_.Cell(x(k, 0), y(k, 0))] == EmptyCell);
+    newLetters_.push_back(across_.Codes[across_.Cell(x(k), y(k))] == EmptyCell);
   }
-  for (int k = -1; k <= word.Length; ++k) CopyCell(x(k, 0), y(k, 0));
+  for (int k = -1; k <= word.Length; ++k) CopyCell(x(k), y(k));
 
-  // The codes changed in the word's cells and at its ends. Whether a cell is blocked also
-  // depends on lone letters beside it: for the word's own direction the new letters make the
-  // cells beside the word change, for the other direction only a lone letter that the word
-  // crosses changes, and the cells beside that belong to the word or its ends.
+  // The word and its end cells lie along one line of its own direction, and across as many
+  // lines of the other, at one position. Whether a cell is blocked also depends on lone letters
+  // beside it: for the word's own direction the new letters make the cells beside the word
+  // change, for the other direction only a lone letter that the word crosses changes, and the
+  // cells beside that belong to the word or its ends.
   Direction& own = DirectionOf(placed.Direction);
   Direction& crossing = across ? down_ : across_;
-  for (int k = -1; k <= word.Length; ++k) {
-    for (int side = -1; side <= 1; ++side) RefreshCell(own, x(k, side), y(k, side));
-    RefreshCell(crossing, x(k, 0), y(k, 0));
+  const int line = own.Line(placed.X, placed.Y);
+  const int position = own.Position(placed.X, placed.Y);
+  const int first = std::max(position - 1, 1);
+  const int last = std::min(position + word.Length, own.LineLength);
+  NoteChange(own, line, first, last);
+  for (int side = -1; side <= 1; ++side) RefreshSpan(own, line + side, first, last);
+  for (int p = first; p <= last; ++p) {
+    NoteChange(crossing, p, line, line);
+    RefreshSpan(crossing, p, line, line);
   }
   RefreshChangedLines(own);
   RefreshChangedLines(crossing);
   for (int k = 0; k < word.Length; ++k) {
-    if (newLetters_[k]) AddHost(crossing, LetterId(word, k), x(k, 0), y(k, 0));
+    if (newLetters_[k]) AddHost(crossing, LetterId(word, k), x(k), y(k));
   }
 }
 
@@ -175,27 +182,31 @@ void PlacementIndex::CopyCell(int x, int y) {
     d->Codes[d->Cell(x, y)] = static_cast<std::uint8_t>(code);
     d->Letters[d->Cell(x, y)] = grid_->Letter(x, y);
     d->Lettered.Assign(d->Line(x, y), d->Position(x, y), code != EmptyCell && code != BlockedCell);
-    NoteChange(*d, d->Line(x, y), d->Position(x, y));
   }
 }
 
-void PlacementIndex::RefreshCell(Direction& d, int x, int y) {
-  if (x < 1 || x > width_ || y < 1 || y > height_) return;
-  const std::uint8_t* codes = d.Codes.data() + d.Cell(x, y);
-  // Runs into the cell along its own direction, or lies beside a lone letter of that direction.
-  const bool blocked = (codes[0] != EmptyCell && codes[0] != d.Other) ||
-                       codes[-d.LineStride] == d.Own || codes[d.LineStride] == d.Own;
-  const int line = d.Line(x, y);
-  const int position = d.Position(x, y);
-  if (d.Blocked.Test(line, position) == blocked) return;
-  d.Blocked.Assign(line, position, blocked);
-  NoteChange(d, line, position);
+// Whether the cells first to last of a line are blocked, for a line of the grid.
+void PlacementIndex::RefreshSpan(Direction& d, int line, int first, int last) {
+  if (line < 1 || line > d.LineCount) return;
+  int firstChange = d.LineStride;
+  int lastChange = -1;
+  for (int position = first; position <= last; ++position) {
+    const std::uint8_t* codes = d.Codes.data() + line * d.LineStride + position;
+    // Runs into the cell along its own direction, or lies beside a lone letter of that direction.
+    const bool blocked = (codes[0] != EmptyCell && codes[0] != d.Other) ||
+                         codes[-d.LineStride] == d.Own || codes[d.LineStride] == d.Own;
+    if (d.Blocked.Test(line, position) == blocked) continue;
+    d.Blocked.Assign(line, position, blocked);
+    firstChange = std::min(firstChange, position);
+    lastChange = position;
+  }
+  if (lastChange >= 0) NoteChange(d, line, firstChange, lastChange);
 }
 
-void PlacementIndex::NoteChange(Direction& d, int line, int position) {
+void PlacementIndex::NoteChange(Direction& d, int line, int first, int last) {
   if (d.FirstChange[line] > d.LastChange[line]) d.ChangedLines.push_back(line);
-  d.FirstChange[line] = std::min(d.FirstChange[line], position);
-  d.LastChange[line] = std::max(d.LastChange[line], position);
+  d.FirstChange[line] = std::min(d.FirstChange[line], first);
+  d.LastChange[line] = std::max(d.LastChange[line], last);
 }
 
 // A host's room depends only on the cells of its stretch and the two next to it, so it changes

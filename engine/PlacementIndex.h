@@ -127,8 +127,8 @@ class PlacementIndex {
   bool SameWords(const std::vector<WordEntry>& workWords) const;
   void IndexWords(const std::vector<WordEntry>& workWords);
   void CopyCell(int x, int y);
-  void RefreshCell(Direction& d, int x, int y);
-  static void NoteChange(Direction& d, int line, int position);
+  void RefreshSpan(Direction& d, int line, int first, int last);
+  static void NoteChange(Direction& d, int line, int first, int last);
   void RefreshChangedLines(Direction& d);
   void AddHost(Direction& d, int letterId, int x, int y);
   void MeasureRoom(const Direction& d, Host& host) const;
