@@ -1,7 +1,6 @@
 #include "engine/PlacementIndex.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 
 namespace vantrel {
@@ -24,23 +23,12 @@ int BucketOf(int letterId, int before, int reach) {
   return letterId * kBucketsPerLetter + RoomClass(before) * kRoomClasses + RoomClass(reach);
 }
 
-// The buckets of a letter, as bits, whose hosts may have room for a letters before them and b
-// letters after them, by the classes of a and b. A search asks for a mask per letter offset of a
-// word, often enough to have them all at hand.
-constexpr std::array<std::uint64_t, kBucketsPerLetter> kBucketsWithRoom = [] {
-  std::array<std::uint64_t, kBucketsPerLetter> masks{};
-  for (int before = 0; before < kRoomClasses; ++before) {
-    for (int after = 0; after < kRoomClasses; ++after) {
-      const std::uint64_t rows = ~std::uint64_t{0} << (before * kRoomClasses);
-      const std::uint64_t columns = ((0xFFu << after) & 0xFFu) * 0x0101010101010101ULL;
-      masks[before * kRoomClasses + after] = rows & columns;
-    }
-  }
-  return masks;
-}();
-
+// The buckets of a letter, as bits, whose hosts may have room for before letters before them and
+// after letters after them.
 std::uint64_t BucketsWithRoom(int before, int after) {
-  return kBucketsWithRoom[RoomClass(before) * kRoomClasses + RoomClass(after)];
+  const std::uint64_t rows = ~std::uint64_t{0} << (RoomClass(before) * kRoomClasses);
+  const std::uint64_t columns = ((0xFFu << RoomClass(after)) & 0xFFu) * 0x0101010101010101ULL;
+  return rows & columns;
 }
 
 std::uint64_t BucketBit(int bucket) { return std::uint64_t{1} << (bucket % kBucketsPerLetter); }
@@ -115,6 +103,7 @@ void PlacementIndex::IndexWords(const std::vector<WordEntry>& workWords) {
   letterIds_.clear();
   letterGroups_.clear();
   offsets_.clear();
+  roomMasks_.clear();
   indexedWords_.assign(1, IndexedWord{});
   for (const QString& text : words_) {
     IndexedWord word{QStringView(text).utf16(), static_cast<int>(text.size()),
@@ -126,7 +115,9 @@ void PlacementIndex::IndexWords(const std::vector<WordEntry>& workWords) {
       if (std::find(word.Letters, word.Letters + k, letter) != word.Letters + k) continue;
       LetterGroup group{letter, letterIds_.back(), static_cast<int>(offsets_.size())};
       for (int j = k; j < word.Length; ++j) {
-        if (word.Letters[j] == letter) offsets_.push_back(j);
+        if (word.Letters[j] != letter) continue;
+        offsets_.push_back(j);
+        roomMasks_.push_back(BucketsWithRoom(j, word.Length - 1 - j));
       }
       group.EndOffset = static_cast<int>(offsets_.size());
       letterGroups_.push_back(group);
@@ -300,13 +291,13 @@ void PlacementIndex::FindPositions(int wordIndex, int direction, int checkedUpTo
   }
 }
 
-// Calls visit with each non-empty bucket of a letter's hosts whose room may take a word with
-// before letters before the host and after letters after it.
+// Calls visit with each non-empty bucket of a letter's hosts among roomMask, the buckets whose
+// room may take a word at one of its offsets.
 template <typename Visit>
-void PlacementIndex::ForEachBucketWithRoom(const Direction& d, int letterId, int before, int after,
+void PlacementIndex::ForEachBucketWithRoom(const Direction& d, int letterId, std::uint64_t roomMask,
                                            const Visit& visit) const {
-  for (std::uint64_t buckets = d.FilledBuckets[letterId] & BucketsWithRoom(before, after);
-       buckets != 0; buckets &= buckets - 1) {
+  for (std::uint64_t buckets = d.FilledBuckets[letterId] & roomMask; buckets != 0;
+       buckets &= buckets - 1) {
     visit(d.Buckets[letterId * kBucketsPerLetter + std::countr_zero(buckets)]);
   }
 }
@@ -318,7 +309,7 @@ bool PlacementIndex::MoreHostVisitsThan(const IndexedWord& word, const Direction
   for (int g = word.FirstGroup; g < word.EndGroup; ++g) {
     const LetterGroup& group = letterGroups_[g];
     for (int o = group.FirstOffset; o < group.EndOffset; ++o) {
-      ForEachBucketWithRoom(d, group.LetterId, offsets_[o], word.Length - 1 - offsets_[o],
+      ForEachBucketWithRoom(d, group.LetterId, roomMasks_[o],
                             [&](const std::vector<Host>& hosts) { visits += hosts.size(); });
       if (visits > limit) return true;
     }
@@ -341,10 +332,9 @@ void PlacementIndex::SearchHosts(const IndexedWord& word, Direction& d,
     const LetterGroup& group = letterGroups_[g];
     for (int o = group.FirstOffset; o < group.EndOffset; ++o) {
       const int offset = offsets_[o];
-      ForEachBucketWithRoom(d, group.LetterId, offset, word.Length - 1 - offset,
-                            [&](const std::vector<Host>& hosts) {
-                              SearchFirstCrossings(word, offset, d, hosts, out);
-                            });
+      ForEachBucketWithRoom(d, group.LetterId, roomMasks_[o], [&](const std::vector<Host>& hosts) {
+        SearchFirstCrossings(word, offset, d, hosts, out);
+      });
     }
   }
 }

@@ -135,7 +135,7 @@ class PlacementIndex {
   void Rebucket(Direction& d, const Host& host, int bucket);
   void RemoveFromBucket(Direction& d, int id);
   template <typename Visit>
-  void ForEachBucketWithRoom(const Direction& d, int letterId, int before, int after,
+  void ForEachBucketWithRoom(const Direction& d, int letterId, std::uint64_t roomMask,
                              const Visit& visit) const;
   bool MoreHostVisitsThan(const IndexedWord& word, const Direction& d, std::size_t limit) const;
   std::size_t NewCells(int checkedUpTo) const;
@@ -163,6 +163,7 @@ class PlacementIndex {
   std::vector<IndexedWord> indexedWords_;  // index 0 unused
   std::vector<LetterGroup> letterGroups_;
   std::vector<int> offsets_;
+  std::vector<std::uint64_t> roomMasks_;  // per offset: the buckets with room for the word there
   Direction across_;
   Direction down_;
   std::vector<char> newLetters_;  // per letter of the word being placed: written into an empty cell
