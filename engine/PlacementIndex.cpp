@@ -153,12 +153,8 @@ void PlacementIndex::WordPlaced(const PlacedWord& placed) {
   const int position = own.Position(placed.X, placed.Y);
   const int first = std::max(position - 1, 1);
   const int last = std::min(position + word.Length, own.LineLength);
-  NoteChange(own, line, first, last);
-  for (int side = -1; side <= 1; ++side) RefreshSpan(own, line + side, first, last);
-  for (int p = first; p <= last; ++p) {
-    NoteChange(crossing, p, line, line);
-    RefreshSpan(crossing, p, line, line);
-  }
+  for (int side = -1; side <= 1; ++side) RefreshSpan(own, line + side, first, last, side == 0);
+  for (int p = first; p <= last; ++p) RefreshSpan(crossing, p, line, line, true);
   RefreshChangedLines(own);
   RefreshChangedLines(crossing);
   for (int k = 0; k < word.Length; ++k) {
@@ -176,11 +172,12 @@ void PlacementIndex::CopyCell(int x, int y) {
   }
 }
 
-// Whether the cells first to last of a line are blocked, for a line of the grid.
-void PlacementIndex::RefreshSpan(Direction& d, int line, int first, int last) {
+// Whether the cells first to last of a line are blocked, for a line of the grid. The hosts near
+// the cells are measured again when one changed; copied says that their codes did.
+void PlacementIndex::RefreshSpan(Direction& d, int line, int first, int last, bool copied) {
   if (line < 1 || line > d.LineCount) return;
-  int firstChange = d.LineStride;
-  int lastChange = -1;
+  int firstChange = copied ? first : d.LineStride;
+  int lastChange = copied ? last : -1;
   for (int position = first; position <= last; ++position) {
     const std::uint8_t* codes = d.Codes.data() + line * d.LineStride + position;
     // Runs into the cell along its own direction, or lies beside a lone letter of that direction.
@@ -189,7 +186,7 @@ void PlacementIndex::RefreshSpan(Direction& d, int line, int first, int last) {
     if (d.Blocked.Test(line, position) == blocked) continue;
     d.Blocked.Assign(line, position, blocked);
     firstChange = std::min(firstChange, position);
-    lastChange = position;
+    lastChange = std::max(lastChange, position);
   }
   if (lastChange >= 0) NoteChange(d, line, firstChange, lastChange);
 }

@@ -127,7 +127,7 @@ class PlacementIndex {
   bool SameWords(const std::vector<WordEntry>& workWords) const;
   void IndexWords(const std::vector<WordEntry>& workWords);
   void CopyCell(int x, int y);
-  void RefreshSpan(Direction& d, int line, int first, int last);
+  void RefreshSpan(Direction& d, int line, int first, int last, bool copied);
   static void NoteChange(Direction& d, int line, int first, int last);
   void RefreshChangedLines(Direction& d);
   void AddHost(Direction& d, int letterId, int x, int y);
