@@ -165,11 +165,16 @@ void PlacementIndex::WordPlaced(const PlacedWord& placed) {
 void PlacementIndex::CopyCell(int x, int y) {
   if (x < 1 || x > width_ || y < 1 || y > height_) return;
   const int code = grid_->Occupancy(x, y);
-  for (Direction* d : {&across_, &down_}) {
-    d->Codes[d->Cell(x, y)] = static_cast<std::uint8_t>(code);
-    d->Letters[d->Cell(x, y)] = grid_->Letter(x, y);
-    d->Lettered.Assign(d->Line(x, y), d->Position(x, y), code != EmptyCell && code != BlockedCell);
-  }
+  const char16_t letter = grid_->Letter(x, y);
+  const bool lettered = code != EmptyCell && code != BlockedCell;
+  const auto copy = [&](Direction& d, int line, int position) {
+    const int cell = line * d.LineStride + position;
+    d.Codes[cell] = static_cast<std::uint8_t>(code);
+    d.Letters[cell] = letter;
+    d.Lettered.Assign(line, position, lettered);
+  };
+  copy(across_, y, x);
+  copy(down_, x, y);
 }
 
 // Whether the cells first to last of a line are blocked, for a line of the grid. The hosts near
