@@ -177,6 +177,12 @@ void PlacementIndex::CopyCell(int x, int y) {
   copy(down_, x, y);
 }
 
+inline void PlacementIndex::NoteChange(Direction& d, int line, int first, int last) {
+  if (d.FirstChange[line] > d.LastChange[line]) d.ChangedLines.push_back(line);
+  d.FirstChange[line] = std::min(d.FirstChange[line], first);
+  d.LastChange[line] = std::max(d.LastChange[line], last);
+}
+
 // Whether the cells first to last of a line are blocked, for a line of the grid. The hosts near
 // the cells are measured again when one changed; copied says that their codes did.
 void PlacementIndex::RefreshSpan(Direction& d, int line, int first, int last, bool copied) {
@@ -194,12 +200,6 @@ void PlacementIndex::RefreshSpan(Direction& d, int line, int first, int last, bo
     lastChange = std::max(lastChange, position);
   }
   if (lastChange >= 0) NoteChange(d, line, firstChange, lastChange);
-}
-
-void PlacementIndex::NoteChange(Direction& d, int line, int first, int last) {
-  if (d.FirstChange[line] > d.LastChange[line]) d.ChangedLines.push_back(line);
-  d.FirstChange[line] = std::min(d.FirstChange[line], first);
-  d.LastChange[line] = std::max(d.LastChange[line], last);
 }
 
 // A host's room depends only on the cells of its stretch and the two next to it, so it changes
