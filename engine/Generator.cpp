@@ -13,6 +13,8 @@ struct LayoutGenerator::Scratch {
   std::vector<int> CheckedUpTo;  // per word: Placed entries there were when it last had no place
   std::vector<PlacementCandidate> Across;
   std::vector<PlacementCandidate> Down;
+  std::vector<int> Partners;                   // words sharing a letter with the first word
+  std::vector<std::pair<int, int>> Crossings;  // where the first word and its partner may cross
 };
 
 namespace {
@@ -32,7 +34,9 @@ class Attempt {
         index_(scratch.Index),
         checkedUpTo_(scratch.CheckedUpTo),
         across_(scratch.Across),
-        down_(scratch.Down) {
+        down_(scratch.Down),
+        partners_(scratch.Partners),
+        crossings_(scratch.Crossings) {
     index_.Reset(grid_, puzzle.WorkWords);
     checkedUpTo_.assign(puzzle.WorkWords.size() + 1, 0);
   }
@@ -48,26 +52,31 @@ class Attempt {
  private:
   const QString& Word(int index) const { return puzzle_.WorkWord(index).Word; }
 
+  // Words are short: a plain loop beats the library's vector search.
+  static bool Contains(const QString& word, QChar letter) {
+    return std::find(word.begin(), word.end(), letter) != word.end();
+  }
+
   bool PlaceFirstPair(int primaryWord) {
     const QString& primary = Word(primaryWord);
-    std::vector<int> partners;
+    partners_.clear();
     for (const QChar letter : primary) {
       for (int j = 1; j <= static_cast<int>(puzzle_.WorkWords.size()); ++j) {
-        if (j != primaryWord && Word(j).contains(letter)) partners.push_back(j);
+        if (j != primaryWord && Contains(Word(j), letter)) partners_.push_back(j);
       }
     }
-    if (partners.empty()) return false;
-    ShuffleLongs(partners, random_);
-    const int partnerWord = partners[random_.Choose(static_cast<int>(partners.size())) - 1];
+    if (partners_.empty()) return false;
+    ShuffleLongs(partners_, random_);
+    const int partnerWord = partners_[random_.Choose(static_cast<int>(partners_.size())) - 1];
     const QString& partner = Word(partnerWord);
 
-    std::vector<std::pair<int, int>> crossings;
+    crossings_.clear();
     for (int a = 1; a <= primary.size(); ++a) {
       for (int b = 1; b <= partner.size(); ++b) {
-        if (primary[a - 1] == partner[b - 1]) crossings.emplace_back(a, b);
+        if (primary[a - 1] == partner[b - 1]) crossings_.emplace_back(a, b);
       }
     }
-    const auto [a, b] = crossings[random_.Choose(static_cast<int>(crossings.size())) - 1];
+    const auto [a, b] = crossings_[random_.Choose(static_cast<int>(crossings_.size())) - 1];
 
     const bool primaryAcross = random_.Choose(2) == 1;
     const int acrossLength = static_cast<int>((primaryAcross ? primary : partner).size());
@@ -167,6 +176,8 @@ class Attempt {
   std::vector<int>& checkedUpTo_;
   std::vector<PlacementCandidate>& across_;
   std::vector<PlacementCandidate>& down_;
+  std::vector<int>& partners_;
+  std::vector<std::pair<int, int>>& crossings_;
 };
 
 }  // namespace

@@ -26,11 +26,7 @@ class MersenneTwister64 {
 
   std::uint64_t operator()() {
     if (next_ == kStateSize) Twist();
-    std::uint64_t value = state_[next_++];
-    value ^= (value >> 29) & 0x5555555555555555ULL;
-    value ^= (value << 17) & 0x71D67FFFEDA60000ULL;
-    value ^= (value << 37) & 0xFFF7EEE000000000ULL;
-    return value ^ (value >> 43);
+    return output_[next_++];
   }
 
  private:
@@ -52,10 +48,20 @@ class MersenneTwister64 {
       state_[i] = Mix(state_[i], state_[i + 1], state_[i + kShift - kStateSize]);
     }
     state_[kStateSize - 1] = Mix(state_[kStateSize - 1], state_[0], state_[kShift - 1]);
+    // Tempered all at once, the values are made several at a time.
+    for (std::size_t i = 0; i < kStateSize; ++i) output_[i] = Temper(state_[i]);
     next_ = 0;
   }
 
+  static std::uint64_t Temper(std::uint64_t value) {
+    value ^= (value >> 29) & 0x5555555555555555ULL;
+    value ^= (value << 17) & 0x71D67FFFEDA60000ULL;
+    value ^= (value << 37) & 0xFFF7EEE000000000ULL;
+    return value ^ (value >> 43);
+  }
+
   std::array<std::uint64_t, kStateSize> state_;
+  std::array<std::uint64_t, kStateSize> output_;  // the values of the current state, in order
   // Not an int: a shuffle's stores into its list of ints then can not alias the position, which
   // can stay in a register.
   std::size_t next_ = kStateSize;

@@ -103,6 +103,7 @@ void PlacementIndex::IndexWords(const std::vector<WordEntry>& workWords) {
   letterIds_.clear();
   letterGroups_.clear();
   offsets_.clear();
+  roomMasks_.clear();
   indexedWords_.assign(1, IndexedWord{});
   for (const QString& text : words_) {
     IndexedWord word{QStringView(text).utf16(), static_cast<int>(text.size()),
@@ -114,7 +115,9 @@ void PlacementIndex::IndexWords(const std::vector<WordEntry>& workWords) {
       if (std::find(word.Letters, word.Letters + k, letter) != word.Letters + k) continue;
       LetterGroup group{letter, letterIds_.back(), static_cast<int>(offsets_.size())};
       for (int j = k; j < word.Length; ++j) {
-        if (word.Letters[j] == letter) offsets_.push_back(j);
+        if (word.Letters[j] != letter) continue;
+        offsets_.push_back(j);
+        roomMasks_.push_back(BucketsWithRoom(j, word.Length - 1 - j));
       }
       group.EndOffset = static_cast<int>(offsets_.size());
       letterGroups_.push_back(group);
@@ -129,61 +132,74 @@ void PlacementIndex::WordPlaced(const PlacedWord& placed) {
   const IndexedWord& word = indexedWords_[placed.WordIndex];
   const int dx = across ? 1 : 0;
   const int dy = 1 - dx;
-  const auto x = [&](int k, int side) { return placed.X + k * dx + side * dy; };
-  const auto y = [&](int k, int side) { return placed.Y + k * dy + side * dx; };
+  const auto x = [&](int k) { return placed.X + k * dx; };
+  const auto y = [&](int k) { return placed.Y + k * dy; };
   // Only a letter written into an empty cell makes a new host: a word laid over an equal word
   // of its own direction (possible only when both fill their line) adds none.
   newLetters_.clear();
   for (int k = 0; k < word.Length; ++k) {
-    newLetters_.push_back(across_.Codes[across_.Cell(x(k, 0), y(k, 0))] == EmptyCell);
+    newLetters_.push_back(across_.Codes[across_.Cell(x(k), y(k))] == EmptyCell);
   }
-  for (int k = -1; k <= word.Length; ++k) CopyCell(x(k, 0), y(k, 0));
+  for (int k = -1; k <= word.Length; ++k) CopyCell(x(k), y(k));
 
-  // The codes changed in the word's cells and at its ends. Whether a cell is blocked also
-  // depends on lone letters beside it: for the word's own direction the new letters make the
-  // cells beside the word change, for the other direction only a lone letter that the word
-  // crosses changes, and the cells beside that belong to the word or its ends.
+  // The word and its end cells lie along one line of its own direction, and across as many
+  // lines of the other, at one position. Whether a cell is blocked also depends on lone letters
+  // beside it: for the word's own direction the new letters make the cells beside the word
+  // change, for the other direction only a lone letter that the word crosses changes, and the
+  // cells beside that belong to the word or its ends.
   Direction& own = DirectionOf(placed.Direction);
   Direction& crossing = across ? down_ : across_;
-  for (int k = -1; k <= word.Length; ++k) {
-    for (int side = -1; side <= 1; ++side) RefreshCell(own, x(k, side), y(k, side));
-    RefreshCell(crossing, x(k, 0), y(k, 0));
-  }
+  const int line = own.Line(placed.X, placed.Y);
+  const int position = own.Position(placed.X, placed.Y);
+  const int first = std::max(position - 1, 1);
+  const int last = std::min(position + word.Length, own.LineLength);
+  for (int side = -1; side <= 1; ++side) RefreshSpan(own, line + side, first, last, side == 0);
+  for (int p = first; p <= last; ++p) RefreshSpan(crossing, p, line, line, true);
   RefreshChangedLines(own);
   RefreshChangedLines(crossing);
   for (int k = 0; k < word.Length; ++k) {
-    if (newLetters_[k]) AddHost(crossing, LetterId(word, k), x(k, 0), y(k, 0));
+    if (newLetters_[k]) AddHost(crossing, LetterId(word, k), x(k), y(k));
   }
 }
 
 void PlacementIndex::CopyCell(int x, int y) {
   if (x < 1 || x > width_ || y < 1 || y > height_) return;
   const int code = grid_->Occupancy(x, y);
-  for (Direction* d : {&across_, &down_}) {
-    d->Codes[d->Cell(x, y)] = static_cast<std::uint8_t>(code);
-    d->Letters[d->Cell(x, y)] = grid_->Letter(x, y);
-    d->Lettered.Assign(d->Line(x, y), d->Position(x, y), code != EmptyCell && code != BlockedCell);
-    NoteChange(*d, d->Line(x, y), d->Position(x, y));
-  }
+  const char16_t letter = grid_->Letter(x, y);
+  const bool lettered = code != EmptyCell && code != BlockedCell;
+  const auto copy = [&](Direction& d, int line, int position) {
+    const int cell = line * d.LineStride + position;
+    d.Codes[cell] = static_cast<std::uint8_t>(code);
+    d.Letters[cell] = letter;
+    d.Lettered.Assign(line, position, lettered);
+  };
+  copy(across_, y, x);
+  copy(down_, x, y);
 }
 
-void PlacementIndex::RefreshCell(Direction& d, int x, int y) {
-  if (x < 1 || x > width_ || y < 1 || y > height_) return;
-  const std::uint8_t* codes = d.Codes.data() + d.Cell(x, y);
-  // Runs into the cell along its own direction, or lies beside a lone letter of that direction.
-  const bool blocked = (codes[0] != EmptyCell && codes[0] != d.Other) ||
-                       codes[-d.LineStride] == d.Own || codes[d.LineStride] == d.Own;
-  const int line = d.Line(x, y);
-  const int position = d.Position(x, y);
-  if (d.Blocked.Test(line, position) == blocked) return;
-  d.Blocked.Assign(line, position, blocked);
-  NoteChange(d, line, position);
-}
-
-void PlacementIndex::NoteChange(Direction& d, int line, int position) {
+inline void PlacementIndex::NoteChange(Direction& d, int line, int first, int last) {
   if (d.FirstChange[line] > d.LastChange[line]) d.ChangedLines.push_back(line);
-  d.FirstChange[line] = std::min(d.FirstChange[line], position);
-  d.LastChange[line] = std::max(d.LastChange[line], position);
+  d.FirstChange[line] = std::min(d.FirstChange[line], first);
+  d.LastChange[line] = std::max(d.LastChange[line], last);
+}
+
+// Whether the cells first to last of a line are blocked, for a line of the grid. The hosts near
+// the cells are measured again when one changed; copied says that their codes did.
+void PlacementIndex::RefreshSpan(Direction& d, int line, int first, int last, bool copied) {
+  if (line < 1 || line > d.LineCount) return;
+  int firstChange = copied ? first : d.LineStride;
+  int lastChange = copied ? last : -1;
+  for (int position = first; position <= last; ++position) {
+    const std::uint8_t* codes = d.Codes.data() + line * d.LineStride + position;
+    // Runs into the cell along its own direction, or lies beside a lone letter of that direction.
+    const bool blocked = (codes[0] != EmptyCell && codes[0] != d.Other) ||
+                         codes[-d.LineStride] == d.Own || codes[d.LineStride] == d.Own;
+    if (d.Blocked.Test(line, position) == blocked) continue;
+    d.Blocked.Assign(line, position, blocked);
+    firstChange = std::min(firstChange, position);
+    lastChange = std::max(lastChange, position);
+  }
+  if (lastChange >= 0) NoteChange(d, line, firstChange, lastChange);
 }
 
 // A host's room depends only on the cells of its stretch and the two next to it, so it changes
@@ -270,34 +286,37 @@ void PlacementIndex::FindPositions(int wordIndex, int direction, int checkedUpTo
   Direction& d = DirectionOf(direction);
   if (word.Length == d.LineLength) {
     SearchFullLength(word, d, out);
-  } else if (checkedUpTo > 0 && NewCells(checkedUpTo) * word.Length < HostVisits(word, d)) {
+  } else if (checkedUpTo > 0 && MoreHostVisitsThan(word, d, NewCells(checkedUpTo) * word.Length)) {
     SearchNewWords(word, d, checkedUpTo, out);
   } else {
     SearchHosts(word, d, out);
   }
 }
 
-// Calls visit with each non-empty bucket of a letter's hosts whose room may take a word with
-// before letters before the host and after letters after it.
+// Calls visit with each non-empty bucket of a letter's hosts among roomMask, the buckets whose
+// room may take a word at one of its offsets.
 template <typename Visit>
-void PlacementIndex::ForEachBucketWithRoom(const Direction& d, int letterId, int before, int after,
+void PlacementIndex::ForEachBucketWithRoom(const Direction& d, int letterId, std::uint64_t roomMask,
                                            const Visit& visit) const {
-  for (std::uint64_t buckets = d.FilledBuckets[letterId] & BucketsWithRoom(before, after);
-       buckets != 0; buckets &= buckets - 1) {
+  for (std::uint64_t buckets = d.FilledBuckets[letterId] & roomMask; buckets != 0;
+       buckets &= buckets - 1) {
     visit(d.Buckets[letterId * kBucketsPerLetter + std::countr_zero(buckets)]);
   }
 }
 
-std::size_t PlacementIndex::HostVisits(const IndexedWord& word, const Direction& d) const {
+// Counts only as far as needed to answer.
+bool PlacementIndex::MoreHostVisitsThan(const IndexedWord& word, const Direction& d,
+                                        std::size_t limit) const {
   std::size_t visits = 0;
   for (int g = word.FirstGroup; g < word.EndGroup; ++g) {
     const LetterGroup& group = letterGroups_[g];
     for (int o = group.FirstOffset; o < group.EndOffset; ++o) {
-      ForEachBucketWithRoom(d, group.LetterId, offsets_[o], word.Length - 1 - offsets_[o],
+      ForEachBucketWithRoom(d, group.LetterId, roomMasks_[o],
                             [&](const std::vector<Host>& hosts) { visits += hosts.size(); });
+      if (visits > limit) return true;
     }
   }
-  return visits;
+  return false;
 }
 
 std::size_t PlacementIndex::NewCells(int checkedUpTo) const {
@@ -315,10 +334,9 @@ void PlacementIndex::SearchHosts(const IndexedWord& word, Direction& d,
     const LetterGroup& group = letterGroups_[g];
     for (int o = group.FirstOffset; o < group.EndOffset; ++o) {
       const int offset = offsets_[o];
-      ForEachBucketWithRoom(d, group.LetterId, offset, word.Length - 1 - offset,
-                            [&](const std::vector<Host>& hosts) {
-                              SearchFirstCrossings(word, offset, d, hosts, out);
-                            });
+      ForEachBucketWithRoom(d, group.LetterId, roomMasks_[o], [&](const std::vector<Host>& hosts) {
+        SearchFirstCrossings(word, offset, d, hosts, out);
+      });
     }
   }
 }

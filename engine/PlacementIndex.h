@@ -127,17 +127,17 @@ class PlacementIndex {
   bool SameWords(const std::vector<WordEntry>& workWords) const;
   void IndexWords(const std::vector<WordEntry>& workWords);
   void CopyCell(int x, int y);
-  void RefreshCell(Direction& d, int x, int y);
-  static void NoteChange(Direction& d, int line, int position);
+  void RefreshSpan(Direction& d, int line, int first, int last, bool copied);
+  static void NoteChange(Direction& d, int line, int first, int last);
   void RefreshChangedLines(Direction& d);
   void AddHost(Direction& d, int letterId, int x, int y);
   void MeasureRoom(const Direction& d, Host& host) const;
   void Rebucket(Direction& d, const Host& host, int bucket);
   void RemoveFromBucket(Direction& d, int id);
   template <typename Visit>
-  void ForEachBucketWithRoom(const Direction& d, int letterId, int before, int after,
+  void ForEachBucketWithRoom(const Direction& d, int letterId, std::uint64_t roomMask,
                              const Visit& visit) const;
-  std::size_t HostVisits(const IndexedWord& word, const Direction& d) const;
+  bool MoreHostVisitsThan(const IndexedWord& word, const Direction& d, std::size_t limit) const;
   std::size_t NewCells(int checkedUpTo) const;
   void SearchHosts(const IndexedWord& word, Direction& d, std::vector<PlacementCandidate>& out);
   void SearchNewWords(const IndexedWord& word, Direction& d, int checkedUpTo,
@@ -163,6 +163,7 @@ class PlacementIndex {
   std::vector<IndexedWord> indexedWords_;  // index 0 unused
   std::vector<LetterGroup> letterGroups_;
   std::vector<int> offsets_;
+  std::vector<std::uint64_t> roomMasks_;  // per offset: the buckets with room for the word there
   Direction across_;
   Direction down_;
   std::vector<char> newLetters_;  // per letter of the word being placed: written into an empty cell
