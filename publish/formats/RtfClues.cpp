@@ -3,8 +3,8 @@
 #include "engine/Crossword.h"
 #include "platform/AnsiCodePage.h"
 #include "publish/formats/ClueList.h"
-#include "publish/formats/Template.h"
 #include "publish/formats/PublishOptions.h"
+#include "publish/formats/Template.h"
 
 namespace vantrel {
 namespace {
@@ -22,9 +22,12 @@ QString HexBytes(const QByteArray& bytes) {
 // RTF's own escape for a character the code page lacks: its UTF-16 units as signed 16-bit
 // numbers, each followed by "?" for readers that know no Unicode (the default \uc1 skips it).
 QString UnicodeEscape(char32_t codePoint) {
-  const auto unit = [](char16_t u) { return QStringLiteral("\\u%1?").arg(static_cast<qint16>(u)); };
-  if (!QChar::requiresSurrogates(codePoint)) return unit(static_cast<char16_t>(codePoint));
-  return unit(QChar::highSurrogate(codePoint)) + unit(QChar::lowSurrogate(codePoint));
+  QString escaped;
+  const auto units = QChar::fromUcs4(codePoint);  // one or two UTF-16 units
+  for (const QChar unit : QStringView(units)) {
+    escaped += QStringLiteral("\\u%1?").arg(static_cast<qint16>(unit.unicode()));
+  }
+  return escaped;
 }
 
 QString ClueEntry(const Crossword& puzzle, const PublishOptions& settings, const NumberedClue& clue,
@@ -45,8 +48,8 @@ QString ClueEntry(const Crossword& puzzle, const PublishOptions& settings, const
   return text + QStringLiteral("\\par\r\n");
 }
 
-QString ClueEntries(const Crossword& puzzle, const PublishOptions& settings, WordDirection direction,
-                    bool answerKey, int codePage) {
+QString ClueEntries(const Crossword& puzzle, const PublishOptions& settings,
+                    WordDirection direction, bool answerKey, int codePage) {
   QString entries;
   for (const NumberedClue& clue : CluesInDirection(puzzle, direction)) {
     entries += ClueEntry(puzzle, settings, clue, answerKey, codePage);

@@ -13,11 +13,12 @@ QByteArray CharacterReference(char32_t codePoint) {
 }
 
 QByteArray ScriptEscape(char32_t codePoint) {
-  const auto unit = [](char16_t u) {
-    return "\\u" + QByteArray::number(u, 16).rightJustified(4, '0');
-  };
-  if (!QChar::requiresSurrogates(codePoint)) return unit(static_cast<char16_t>(codePoint));
-  return unit(QChar::highSurrogate(codePoint)) + unit(QChar::lowSurrogate(codePoint));
+  QByteArray escaped;
+  const auto units = QChar::fromUcs4(codePoint);  // one or two UTF-16 units
+  for (const QChar unit : QStringView(units)) {
+    escaped += "\\u" + QByteArray::number(unit.unicode(), 16).rightJustified(4, '0');
+  }
+  return escaped;
 }
 
 }  // namespace

@@ -14,14 +14,13 @@
 #include "shell/DebugLog.h"
 #include "shell/SettingsKeys.h"
 #include "shell/commands/ExportFile.h"
+#include "shell/commands/InteractivePageCommands.h"
 #include "shell/commands/SolvingAllowed.h"
 
 namespace vantrel {
 namespace {
 
-const QString kSaveFailed = QStringLiteral(
-    "There was a problem saving the interactive web page.  You may be out of disk space, or you "
-    "may not be allowed to save things here.");
+const QString kSaveFailed = InteractivePageSaveFailedText();
 const QString kAppletFileName = QStringLiteral("VantrelCrossword.class");
 const QString kSavedAppletSetting = QStringLiteral("Saved applet");
 constexpr int kAppletHelpTopic = 7;
@@ -30,8 +29,7 @@ constexpr int kAppletHelpTopic = 7;
 bool WriteAppletBeside(CommandContext& context, const QString& pagePath) {
   const QString appletPath = QFileInfo(pagePath).absoluteDir().filePath(kAppletFileName);
   if (QFileInfo::exists(appletPath)) return true;
-  const std::optional<QByteArray> applet =
-      LoadTemplate(kAppletFileName, context.TemplateFolder);
+  const std::optional<QByteArray> applet = LoadTemplate(kAppletFileName, context.TemplateFolder);
   if (!applet) {
     context.Prompts.Tell(kSaveFailed, PromptIcon::Warning);
     return false;

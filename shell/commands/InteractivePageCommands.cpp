@@ -10,13 +10,11 @@
 #include "shell/commands/SolvingAllowed.h"
 
 namespace vantrel {
-namespace {
-
-const QString kSaveFailed = QStringLiteral(
-    "There was a problem saving the interactive web page.  You may be out of disk space, or you "
-    "may not be allowed to save things here.");
-
-}  // namespace
+QString InteractivePageSaveFailedText() {
+  return QStringLiteral(
+      "There was a problem saving the interactive web page.  You may be out of disk space, or you "
+      "may not be allowed to save things here.");
+}
 
 void SaveInteractivePage(CommandContext& context) {
   if (RefuseLanguageOptions(context, /*rightToLeftToo=*/true)) return;
@@ -29,13 +27,13 @@ void SaveInteractivePage(CommandContext& context) {
 
 void WriteInteractivePage(CommandContext& context, const QString& path, bool includeAnswers) {
   context.Log.DebugWriteLog(QStringLiteral("Created an interactive dHTML web page."));
-  const std::optional<QByteArray> templateBytes =
-      LoadExportTemplate(context, QStringLiteral("HtmlTemplateDhtml"), kSaveFailed);
+  const std::optional<QByteArray> templateBytes = LoadExportTemplate(
+      context, QStringLiteral("HtmlTemplateDhtml"), InteractivePageSaveFailedText());
   if (!templateBytes) return;
   WriteExportFile(context, path,
                   BuildInteractivePage(context.Puzzle, context.Options, *templateBytes,
                                        includeAnswers, context.CodePage),
-                  kSaveFailed);
+                  InteractivePageSaveFailedText());
 }
 
 }  // namespace vantrel

@@ -11,6 +11,9 @@ namespace vantrel {
 // it in the browser.
 void SaveInteractivePage(CommandContext& context);
 
+// The warning when a page that plays in the browser could not be saved; the applet page shares it.
+QString InteractivePageSaveFailedText();
+
 // Writes the interactive page to path; reports a failure itself.
 void WriteInteractivePage(CommandContext& context, const QString& path, bool includeAnswers);
 

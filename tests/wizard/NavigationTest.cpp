@@ -52,6 +52,15 @@ NavState Nav(MainForm& form) {
   return {form.Nav->ShowBack(), form.Nav->ShowNext(), form.Nav->ShowStartOver()};
 }
 
+// From the start to the primary-word page with the three words, declining to save the list.
+void GoToPrimaryWordPage(WizardHarness& wizard) {
+  wizard.Start();
+  wizard.GoToNewWordList();
+  for (const auto& [word, clue] : kWords) wizard.AddWord(word, clue);
+  wizard.Prompter.Answers = {PromptAnswer::No};
+  wizard.Next();
+}
+
 TEST(Navigation, EachPageShowsAloneWithItsCommands) {
   WizardHarness wizard;
   wizard.Start();
@@ -94,11 +103,7 @@ TEST(Navigation, WithoutOptionalStepsThePrimaryWordAndSummaryPagesAreSkipped) {
 
 TEST(Navigation, WithOptionalStepsEveryPageIsShownBeforeTheFirstPuzzle) {
   WizardHarness wizard(WithOptionalSteps());
-  wizard.Start();
-  wizard.GoToNewWordList();
-  for (const auto& [word, clue] : kWords) wizard.AddWord(word, clue);
-  wizard.Prompter.Answers = {PromptAnswer::No};
-  wizard.Next();
+  GoToPrimaryWordPage(wizard);
   EXPECT_EQ(wizard.Step(), 3);
   wizard.Next();
   EXPECT_EQ(wizard.Step(), 4);
@@ -125,11 +130,7 @@ TEST(Navigation, WithOptionalStepsEveryPageIsShownBeforeTheFirstPuzzle) {
 
 TEST(Navigation, ThePrimaryWordIsChosenFromTheList) {
   WizardHarness wizard(WithOptionalSteps());
-  wizard.Start();
-  wizard.GoToNewWordList();
-  for (const auto& [word, clue] : kWords) wizard.AddWord(word, clue);
-  wizard.Prompter.Answers = {PromptAnswer::No};
-  wizard.Next();
+  GoToPrimaryWordPage(wizard);
   PrimaryWordPage& page = *wizard.Form().PrimaryChoice;
   ASSERT_EQ(page.PrimaryWordBox->count(), 3);
   EXPECT_TRUE(page.NoPrimaryOption->isChecked());
@@ -160,11 +161,7 @@ TEST(Navigation, ThePrimaryWordIsChosenFromTheList) {
 
 TEST(Navigation, AClickOnTheHighlightedPrimaryWordChoosesItAgain) {
   WizardHarness wizard(WithOptionalSteps());
-  wizard.Start();
-  wizard.GoToNewWordList();
-  for (const auto& [word, clue] : kWords) wizard.AddWord(word, clue);
-  wizard.Prompter.Answers = {PromptAnswer::No};
-  wizard.Next();
+  GoToPrimaryWordPage(wizard);
   PrimaryWordPage& page = *wizard.Form().PrimaryChoice;
   QListWidget* list = page.PrimaryWordBox;
   const QRect arc = list->visualItemRect(list->findItems("ARC", Qt::MatchExactly).front());
