@@ -148,9 +148,10 @@ class Attempt {
     }
   }
 
-  static bool ByScanOrder(const PlacementCandidate& l, const PlacementCandidate& r) {
+  // A function object rather than a function pointer, so that the sorts inline the comparison.
+  static constexpr auto ByScanOrder = [](const PlacementCandidate& l, const PlacementCandidate& r) {
     return l.Order < r.Order;
-  }
+  };
 
   static const PlacementCandidate& NthInScanOrder(std::vector<PlacementCandidate>& candidates,
                                                   int n) {

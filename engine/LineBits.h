@@ -22,6 +22,10 @@ class LineBits {
     word = on ? word | bit : word & ~bit;
   }
 
+  // The line's bits in 64-bit words: position p is bit p % 64 of word p / 64.
+  std::uint64_t Word(int line, int index) const { return bits_[line * wordsPerLine_ + index]; }
+  void SetWord(int line, int index, std::uint64_t word) { bits_[line * wordsPerLine_ + index] = word; }
+
   bool Test(int line, int position) const {
     return (bits_[line * wordsPerLine_ + (position >> 6)] >> (position & 63)) & 1;
   }

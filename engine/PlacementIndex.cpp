@@ -45,11 +45,14 @@ void PlacementIndex::Direction::Reset(bool across, int width, int height, int le
   const std::size_t cells = static_cast<std::size_t>(LineCount + 2) * LineStride;
   Codes.assign(cells, EmptyCell);
   Letters.assign(cells, 0);
-  Blocked.Reset(LineCount + 2, LineStride);
-  Lettered.Reset(LineCount + 2, LineStride);
+  for (LineBits* bits : {&Closed, &OwnLetters, &Blocked, &Lettered, &HostCells}) {
+    bits->Reset(LineCount + 2, LineStride);
+  }
   for (int line = 0; line <= LineCount + 1; ++line) {
-    Blocked.Assign(line, 0, true);
-    Blocked.Assign(line, LineLength + 1, true);
+    for (const int margin : {0, LineLength + 1}) {
+      Closed.Assign(line, margin, true);
+      Blocked.Assign(line, margin, true);
+    }
   }
   // There are many buckets per letter; only those in use need emptying.
   for (std::size_t letterId = 0; letterId < FilledBuckets.size(); ++letterId) {
@@ -153,16 +156,17 @@ void PlacementIndex::WordPlaced(const PlacedWord& placed) {
   const int position = own.Position(placed.X, placed.Y);
   const int first = std::max(position - 1, 1);
   const int last = std::min(position + word.Length, own.LineLength);
-  for (int side = -1; side <= 1; ++side) RefreshSpan(own, line + side, first, last, side == 0);
-  for (int p = first; p <= last; ++p) RefreshSpan(crossing, p, line, line, true);
-  RefreshChangedLines(own);
-  RefreshChangedLines(crossing);
+  for (int side = -1; side <= 1; ++side) RefreshBlocked(own, line + side, first, last, side == 0);
+  for (int p = first; p <= last; ++p) RefreshBlocked(crossing, p, line, line, true);
+  // The lines of the new hosts changed where the hosts are, so the refresh measures them.
   for (int k = 0; k < word.Length; ++k) {
     if (newLetters_[k]) AddHost(crossing, LetterId(word, k), x(k), y(k));
   }
+  RefreshChangedLines(own);
+  RefreshChangedLines(crossing);
 }
 
-void PlacementIndex::CopyCell(int x, int y) {
+inline void PlacementIndex::CopyCell(int x, int y) {
   if (x < 1 || x > width_ || y < 1 || y > height_) return;
   const int code = grid_->Occupancy(x, y);
   const char16_t letter = grid_->Letter(x, y);
@@ -172,6 +176,8 @@ void PlacementIndex::CopyCell(int x, int y) {
     d.Codes[cell] = static_cast<std::uint8_t>(code);
     d.Letters[cell] = letter;
     d.Lettered.Assign(line, position, lettered);
+    d.Closed.Assign(line, position, code != EmptyCell && code != d.Other);
+    d.OwnLetters.Assign(line, position, code == d.Own);
   };
   copy(across_, y, x);
   copy(down_, x, y);
@@ -183,21 +189,21 @@ inline void PlacementIndex::NoteChange(Direction& d, int line, int first, int la
   d.LastChange[line] = std::max(d.LastChange[line], last);
 }
 
-// Whether the cells first to last of a line are blocked, for a line of the grid. The hosts near
-// the cells are measured again when one changed; copied says that their codes did.
-void PlacementIndex::RefreshSpan(Direction& d, int line, int first, int last, bool copied) {
+// Whether the cells first to last of a line are blocked, for a line of the grid, a word of bits
+// at a time. The hosts near the cells are measured again when one changed; copied says that
+// their codes did.
+inline void PlacementIndex::RefreshBlocked(Direction& d, int line, int first, int last, bool copied) {
   if (line < 1 || line > d.LineCount) return;
   int firstChange = copied ? first : d.LineStride;
   int lastChange = copied ? last : -1;
-  for (int position = first; position <= last; ++position) {
-    const std::uint8_t* codes = d.Codes.data() + line * d.LineStride + position;
-    // Runs into the cell along its own direction, or lies beside a lone letter of that direction.
-    const bool blocked = (codes[0] != EmptyCell && codes[0] != d.Other) ||
-                         codes[-d.LineStride] == d.Own || codes[d.LineStride] == d.Own;
-    if (d.Blocked.Test(line, position) == blocked) continue;
-    d.Blocked.Assign(line, position, blocked);
-    firstChange = std::min(firstChange, position);
-    lastChange = std::max(lastChange, position);
+  for (int index = first / 64; index <= last / 64; ++index) {
+    const std::uint64_t blocked = d.Closed.Word(line, index) | d.OwnLetters.Word(line - 1, index) |
+                                  d.OwnLetters.Word(line + 1, index);
+    const std::uint64_t changed = blocked ^ d.Blocked.Word(line, index);
+    if (changed == 0) continue;
+    d.Blocked.SetWord(line, index, blocked);
+    firstChange = std::min(firstChange, index * 64 + std::countr_zero(changed));
+    lastChange = std::max(lastChange, index * 64 + 63 - std::countl_zero(changed));
   }
   if (lastChange >= 0) NoteChange(d, line, firstChange, lastChange);
 }
@@ -205,24 +211,32 @@ void PlacementIndex::RefreshSpan(Direction& d, int line, int first, int last, bo
 // A host's room depends only on the cells of its stretch and the two next to it, so it changes
 // only when one of those changed. The blocked cells nearest to the changed positions did not
 // change, so such hosts lie between them. A crossed host cell is blocked: it leaves for good.
+// The letters of a stretch other than its ends are its hosts, met here in order.
 void PlacementIndex::RefreshChangedLines(Direction& d) {
   for (const int line : d.ChangedLines) {
     const int from = d.Blocked.PreviousSet(line, d.FirstChange[line]);
     const int to = d.Blocked.NextSet(line, d.LastChange[line]);
-    for (int position = d.Lettered.NextSet(line, from); position != -1 && position < to;
-         position = d.Lettered.NextSet(line, position)) {
+    Stretch stretch{0, -1};
+    int previousHost = -1;
+    for (int position = d.HostCells.NextSet(line, from); position != -1 && position < to;) {
+      const int next = d.HostCells.NextSet(line, position);
       const int cell = line * d.LineStride + position;
       const int id = d.HostAt[cell];
-      if (id < 0) continue;
       if (d.Codes[cell] != d.Other) {
         RemoveFromBucket(d, id);
         d.HostAt[cell] = -1;
-        continue;
+        d.HostCells.Assign(line, position, false);
+      } else {
+        if (position > stretch.FreeEnd) {
+          stretch = StretchAround(d, line, position);
+          previousHost = -1;
+        }
+        Host host{line, position, id};
+        MeasureRoom(d, stretch, previousHost, next <= stretch.FreeEnd ? next : -1, host);
+        Rebucket(d, host, BucketOf(d.Slots[id].LetterId, host.Before, host.Reach));
+        previousHost = position;
       }
-      const HostSlot& slot = d.Slots[id];
-      Host host = d.Buckets[slot.Bucket][slot.Slot];
-      MeasureRoom(d, host);
-      Rebucket(d, host, BucketOf(slot.LetterId, host.Before, host.Reach));
+      position = next;
     }
     d.FirstChange[line] = d.LineStride;
     d.LastChange[line] = -1;
@@ -230,34 +244,34 @@ void PlacementIndex::RefreshChangedLines(Direction& d) {
   d.ChangedLines.clear();
 }
 
-void PlacementIndex::AddHost(Direction& d, int letterId, int x, int y) {
-  Host host{d.Cell(x, y), d.Line(x, y), d.Position(x, y), static_cast<int>(d.Slots.size())};
-  MeasureRoom(d, host);
+// Registers the host; its room is measured with the rest of its line.
+inline void PlacementIndex::AddHost(Direction& d, int letterId, int x, int y) {
+  d.HostAt[d.Cell(x, y)] = static_cast<int>(d.Slots.size());
+  d.HostCells.Assign(d.Line(x, y), d.Position(x, y), true);
   d.Slots.push_back(HostSlot{-1, 0, letterId});
-  d.HostAt[host.Cell] = host.Id;
-  Rebucket(d, host, BucketOf(letterId, host.Before, host.Reach));
+}
+
+inline PlacementIndex::Stretch PlacementIndex::StretchAround(const Direction& d, int line, int position) {
+  return Stretch{d.Blocked.PreviousSet(line, position) + 1, d.Blocked.NextSet(line, position) - 1};
 }
 
 // A word crossing the host first starts after the letter before the host and after the empty
 // cell that must follow that letter; it must not start right after a non-empty cell that bounds
 // the stretch, nor end right before one. Until the next letter after the host, of which it must
-// leave the cell before empty too, it crosses nothing else.
-void PlacementIndex::MeasureRoom(const Direction& d, Host& host) const {
-  const int line = host.Line;
-  const int position = host.Position;
-  const std::uint8_t* codes = d.Codes.data() + line * d.LineStride;
-  host.Free = d.Blocked.PreviousSet(line, position) + 1;
-  host.FreeEnd = d.Blocked.NextSet(line, position) - 1;
-  const int first = std::max(host.Free + (codes[host.Free - 1] != EmptyCell ? 1 : 0),
-                             d.Lettered.PreviousSet(line, position) + 2);
-  const int last = host.FreeEnd - (codes[host.FreeEnd + 1] != EmptyCell ? 1 : 0);
-  const int nextLetter = d.Lettered.NextSet(line, position);
-  host.Before = position - first;
-  host.Reach = last - position;
-  host.Alone = (nextLetter == -1 ? last : std::min(last, nextLetter - 2)) - position;
+// leave the cell before empty too, it crosses nothing else. Only the letters within the stretch
+// matter, -1 standing for none.
+inline void PlacementIndex::MeasureRoom(const Direction& d, Stretch stretch, int previousLetter,
+                                 int nextLetter, Host& host) {
+  const std::uint8_t* codes = d.Codes.data() + host.Line * d.LineStride;
+  const int first = std::max(stretch.Free + (codes[stretch.Free - 1] != EmptyCell ? 1 : 0),
+                             previousLetter + 2);
+  const int last = stretch.FreeEnd - (codes[stretch.FreeEnd + 1] != EmptyCell ? 1 : 0);
+  host.Before = host.Position - first;
+  host.Reach = last - host.Position;
+  host.Alone = (nextLetter == -1 ? last : std::min(last, nextLetter - 2)) - host.Position;
 }
 
-void PlacementIndex::Rebucket(Direction& d, const Host& host, int bucket) {
+inline void PlacementIndex::Rebucket(Direction& d, const Host& host, int bucket) {
   HostSlot& slot = d.Slots[host.Id];
   if (slot.Bucket == bucket) {
     d.Buckets[bucket][slot.Slot] = host;
@@ -270,7 +284,7 @@ void PlacementIndex::Rebucket(Direction& d, const Host& host, int bucket) {
   d.FilledBuckets[bucket / kBucketsPerLetter] |= BucketBit(bucket);
 }
 
-void PlacementIndex::RemoveFromBucket(Direction& d, int id) {
+inline void PlacementIndex::RemoveFromBucket(Direction& d, int id) {
   HostSlot& slot = d.Slots[id];
   std::vector<Host>& bucket = d.Buckets[slot.Bucket];
   bucket[slot.Slot] = bucket.back();
@@ -351,12 +365,13 @@ void PlacementIndex::SearchNewWords(const IndexedWord& word, Direction& d, int c
     for (int m = 0; m < indexedWords_[crossed.WordIndex].Length; ++m) {
       const int x = crossedAcross ? crossed.X + m : crossed.X;
       const int y = crossedAcross ? crossed.Y : crossed.Y + m;
-      Host host{d.Cell(x, y), d.Line(x, y), d.Position(x, y)};
-      if (d.Codes[host.Cell] != d.Other) continue;
-      const LetterGroup* group = GroupOf(word, d.Letters[host.Cell]);
+      const int cell = d.Cell(x, y);
+      if (d.Codes[cell] != d.Other) continue;
+      const LetterGroup* group = GroupOf(word, d.Letters[cell]);
       if (group == nullptr) continue;
-      MeasureRoom(d, host);
-      SearchAnyCrossing(word, *group, d, host, out);
+      const int line = d.Line(x, y);
+      const int position = d.Position(x, y);
+      SearchAnyCrossing(word, *group, d, line, position, StretchAround(d, line, position), out);
     }
   }
 }
@@ -385,7 +400,7 @@ void PlacementIndex::SearchFullLength(const IndexedWord& word, const Direction& 
 // the first cell it crosses: a position crossing several hosts is met from each of them and kept
 // from the first only. The margin of empty cells around the grid stands in for the grid-edge
 // tests.
-void PlacementIndex::SearchFirstCrossings(const IndexedWord& word, int offset, const Direction& d,
+inline void PlacementIndex::SearchFirstCrossings(const IndexedWord& word, int offset, const Direction& d,
                                           std::span<const Host> hosts,
                                           std::vector<PlacementCandidate>& out) const {
   const int after = word.Length - 1 - offset;
@@ -401,23 +416,23 @@ void PlacementIndex::SearchFirstCrossings(const IndexedWord& word, int offset, c
 // For a host of a word placed since the last search: its starts within the free stretch that
 // are legal, whichever host they cross first; a search remembers the starts it found.
 void PlacementIndex::SearchAnyCrossing(const IndexedWord& word, const LetterGroup& group,
-                                       Direction& d, const Host& host,
+                                       Direction& d, int line, int position, Stretch stretch,
                                        std::vector<PlacementCandidate>& out) {
   for (int o = group.FirstOffset; o < group.EndOffset; ++o) {
-    const int start = host.Position - offsets_[o];
-    if (start < host.Free || start + word.Length - 1 > host.FreeEnd) continue;
-    const int crossings = CrossingsInStretch(word, d, host.Line, start);
-    const int cell = host.Line * d.LineStride + start;
+    const int start = position - offsets_[o];
+    if (start < stretch.Free || start + word.Length - 1 > stretch.FreeEnd) continue;
+    const int crossings = CrossingsInStretch(word, d, line, start);
+    const int cell = line * d.LineStride + start;
     if (crossings == 0 || d.Seen[cell] == search_) continue;
     d.Seen[cell] = search_;
-    out.push_back(Candidate(d, host.Line, start, crossings));
+    out.push_back(Candidate(d, line, start, crossings));
   }
 }
 
 // The letters the word starting at start on a line shares with placed words, or 0 when one of
 // them differs or a cell before or after the word is not empty. The caller keeps the word within
 // a free stretch, so that only empty cells and host cells lie under it.
-int PlacementIndex::CrossingsInStretch(const IndexedWord& word, const Direction& d, int line,
+inline int PlacementIndex::CrossingsInStretch(const IndexedWord& word, const Direction& d, int line,
                                        int start) const {
   const int lineStart = line * d.LineStride;
   const int end = start + word.Length;
@@ -455,7 +470,7 @@ int PlacementIndex::CrossingsCellByCell(const IndexedWord& word, const Direction
   return crossings;
 }
 
-PlacementCandidate PlacementIndex::Candidate(const Direction& d, int line, int position,
+inline PlacementCandidate PlacementIndex::Candidate(const Direction& d, int line, int position,
                                              int crossings) const {
   const int x = d.Across ? position : line;
   const int y = d.Across ? line : position;

@@ -68,17 +68,20 @@ class PlacementIndex {
     int EndOffset = 0;
   };
 
-  // A host cell, the free stretch [Free, FreeEnd] of positions around it on its line, and the
-  // room of a word that crosses no letter of the line before the host: it may put up to Before
-  // letters before the host and up to Reach after it; with up to Alone letters after it, it
-  // crosses the host only and is legal.
+  // The free stretch of a line around a position: the positions from Free to FreeEnd, between
+  // the nearest blocked cells.
+  struct Stretch {
+    int Free = 0;
+    int FreeEnd = 0;
+  };
+
+  // A host cell as its buckets keep it, with the room of a word that crosses it and no letter of
+  // the line before it: such a word may put up to Before letters before the host and up to Reach
+  // after it; with up to Alone letters after it, it crosses the host only and is legal.
   struct Host {
-    int Cell = 0;  // in the direction's own copy
     int Line = 0;
     int Position = 0;
     int Id = 0;
-    int Free = 0;
-    int FreeEnd = 0;
     int Before = 0;
     int Reach = 0;
     int Alone = 0;
@@ -110,8 +113,14 @@ class PlacementIndex {
     int LineStride = 0;
     std::vector<std::uint8_t> Codes;
     std::vector<char16_t> Letters;
-    LineBits Blocked;   // a word of this direction can not cover the cell; so are the margins
-    LineBits Lettered;  // the cell holds a letter
+    // Whether a word of this direction can not cover a cell: the cell is closed, or a letter of
+    // this direction alone lies beside it in the next line on either side. The margins are closed.
+    LineBits Closed;      // the cell holds something other than empty or a letter of the other
+                          // direction alone
+    LineBits OwnLetters;  // the cell holds a letter of this direction alone
+    LineBits Blocked;
+    LineBits Lettered;   // the cell holds a letter
+    LineBits HostCells;  // the cell is a host
     std::vector<std::vector<Host>> Buckets;    // per letter id and classes of room before and after
     std::vector<std::uint64_t> FilledBuckets;  // per letter id: a bit per non-empty bucket
     std::vector<HostSlot> Slots;               // per host id
@@ -127,11 +136,13 @@ class PlacementIndex {
   bool SameWords(const std::vector<WordEntry>& workWords) const;
   void IndexWords(const std::vector<WordEntry>& workWords);
   void CopyCell(int x, int y);
-  void RefreshSpan(Direction& d, int line, int first, int last, bool copied);
+  void RefreshBlocked(Direction& d, int line, int first, int last, bool copied);
   static void NoteChange(Direction& d, int line, int first, int last);
   void RefreshChangedLines(Direction& d);
   void AddHost(Direction& d, int letterId, int x, int y);
-  void MeasureRoom(const Direction& d, Host& host) const;
+  static Stretch StretchAround(const Direction& d, int line, int position);
+  static void MeasureRoom(const Direction& d, Stretch stretch, int previousLetter, int nextLetter,
+                          Host& host);
   void Rebucket(Direction& d, const Host& host, int bucket);
   void RemoveFromBucket(Direction& d, int id);
   template <typename Visit>
@@ -148,8 +159,8 @@ class PlacementIndex {
   void SearchFirstCrossings(const IndexedWord& word, int offset, const Direction& d,
                             std::span<const Host> hosts,
                             std::vector<PlacementCandidate>& out) const;
-  void SearchAnyCrossing(const IndexedWord& word, const LetterGroup& group, Direction& d,
-                         const Host& host, std::vector<PlacementCandidate>& out);
+  void SearchAnyCrossing(const IndexedWord& word, const LetterGroup& group, Direction& d, int line,
+                         int position, Stretch stretch, std::vector<PlacementCandidate>& out);
   int CrossingsInStretch(const IndexedWord& word, const Direction& d, int line, int start) const;
   int CrossingsCellByCell(const IndexedWord& word, const Direction& d, int start) const;
   PlacementCandidate Candidate(const Direction& d, int line, int position, int crossings) const;
