@@ -137,37 +137,36 @@ void PlacementIndex::WordPlaced(const PlacedWord& placed) {
   const int dy = 1 - dx;
   const auto x = [&](int k) { return placed.X + k * dx; };
   const auto y = [&](int k) { return placed.Y + k * dy; };
+  Direction& own = DirectionOf(placed.Direction);
+  Direction& crossing = across ? down_ : across_;
   // Only a letter written into an empty cell makes a new host: a word laid over an equal word
-  // of its own direction (possible only when both fill their line) adds none.
-  newLetters_.clear();
+  // of its own direction (possible only when both fill their line) adds none. The hosts are
+  // measured below, with the lines that changed where they are.
+  CopyCell(x(-1), y(-1));
   for (int k = 0; k < word.Length; ++k) {
-    newLetters_.push_back(across_.Codes[across_.Cell(x(k), y(k))] == EmptyCell);
+    if (CopyCell(x(k), y(k)) == EmptyCell) AddHost(crossing, LetterId(word, k), x(k), y(k));
   }
-  for (int k = -1; k <= word.Length; ++k) CopyCell(x(k), y(k));
+  CopyCell(x(word.Length), y(word.Length));
 
   // The word and its end cells lie along one line of its own direction, and across as many
   // lines of the other, at one position. Whether a cell is blocked also depends on lone letters
   // beside it: for the word's own direction the new letters make the cells beside the word
   // change, for the other direction only a lone letter that the word crosses changes, and the
   // cells beside that belong to the word or its ends.
-  Direction& own = DirectionOf(placed.Direction);
-  Direction& crossing = across ? down_ : across_;
   const int line = own.Line(placed.X, placed.Y);
   const int position = own.Position(placed.X, placed.Y);
   const int first = std::max(position - 1, 1);
   const int last = std::min(position + word.Length, own.LineLength);
   for (int side = -1; side <= 1; ++side) RefreshBlocked(own, line + side, first, last, side == 0);
   for (int p = first; p <= last; ++p) RefreshBlocked(crossing, p, line, line, true);
-  // The lines of the new hosts changed where the hosts are, so the refresh measures them.
-  for (int k = 0; k < word.Length; ++k) {
-    if (newLetters_[k]) AddHost(crossing, LetterId(word, k), x(k), y(k));
-  }
   RefreshChangedLines(own);
   RefreshChangedLines(crossing);
 }
 
-inline void PlacementIndex::CopyCell(int x, int y) {
-  if (x < 1 || x > width_ || y < 1 || y > height_) return;
+// Returns the code the cell had, or that of a blocked cell for one outside the grid.
+inline int PlacementIndex::CopyCell(int x, int y) {
+  if (x < 1 || x > width_ || y < 1 || y > height_) return BlockedCell;
+  const int previous = across_.Codes[across_.Cell(x, y)];
   const int code = grid_->Occupancy(x, y);
   const char16_t letter = grid_->Letter(x, y);
   const bool lettered = code != EmptyCell && code != BlockedCell;
@@ -181,6 +180,7 @@ inline void PlacementIndex::CopyCell(int x, int y) {
   };
   copy(across_, y, x);
   copy(down_, x, y);
+  return previous;
 }
 
 inline void PlacementIndex::NoteChange(Direction& d, int line, int first, int last) {
@@ -324,6 +324,7 @@ bool PlacementIndex::MoreHostVisitsThan(const IndexedWord& word, const Direction
   std::size_t visits = 0;
   for (int g = word.FirstGroup; g < word.EndGroup; ++g) {
     const LetterGroup& group = letterGroups_[g];
+    if (d.FilledBuckets[group.LetterId] == 0) continue;
     for (int o = group.FirstOffset; o < group.EndOffset; ++o) {
       ForEachBucketWithRoom(d, group.LetterId, roomMasks_[o],
                             [&](const std::vector<Host>& hosts) { visits += hosts.size(); });
@@ -346,6 +347,7 @@ void PlacementIndex::SearchHosts(const IndexedWord& word, Direction& d,
                                  std::vector<PlacementCandidate>& out) {
   for (int g = word.FirstGroup; g < word.EndGroup; ++g) {
     const LetterGroup& group = letterGroups_[g];
+    if (d.FilledBuckets[group.LetterId] == 0) continue;
     for (int o = group.FirstOffset; o < group.EndOffset; ++o) {
       const int offset = offsets_[o];
       ForEachBucketWithRoom(d, group.LetterId, roomMasks_[o], [&](const std::vector<Host>& hosts) {

@@ -135,7 +135,7 @@ class PlacementIndex {
   int LetterId(const IndexedWord& word, int k) const { return letterIds_[word.FirstLetterId + k]; }
   bool SameWords(const std::vector<WordEntry>& workWords) const;
   void IndexWords(const std::vector<WordEntry>& workWords);
-  void CopyCell(int x, int y);
+  int CopyCell(int x, int y);
   void RefreshBlocked(Direction& d, int line, int first, int last, bool copied);
   static void NoteChange(Direction& d, int line, int first, int last);
   void RefreshChangedLines(Direction& d);
@@ -177,7 +177,6 @@ class PlacementIndex {
   std::vector<std::uint64_t> roomMasks_;  // per offset: the buckets with room for the word there
   Direction across_;
   Direction down_;
-  std::vector<char> newLetters_;  // per letter of the word being placed: written into an empty cell
   int search_ = 0;
 };
 
