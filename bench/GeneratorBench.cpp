@@ -48,12 +48,15 @@ void RunAttempts(benchmark::State& state, const Workload& workload,
   for (const QString& word : MakeSampleWords(workload.WordCount, 3, 12, 2024)) {
     puzzle.Words.AddWordEntry(word, "clue", pairs);
   }
-  RandomGenerator random;
+  // Seeding works out a whole state of the generator, which the driver does once per search, not
+  // once per attempt: each attempt takes a copy of a generator seeded beforehand.
+  std::vector<RandomGenerator> seeded;
+  for (int seed = 1; seed <= kSeedCycle; ++seed) seeded.emplace_back(seed);
   int seed = 0;
   std::int64_t wordsPlaced = 0;
   for (auto _ : state) {
     seed = seed % kSeedCycle + 1;
-    random.Seed(seed);
+    RandomGenerator random = seeded[seed - 1];
     const int primary = 1 + seed % workload.WordCount;
     benchmark::DoNotOptimize(
         attempt(puzzle, primary, pairs, AttemptOptions{}, PuzzleLanguage{}, random, {}));

@@ -45,7 +45,7 @@ void PlacementIndex::Direction::Reset(bool across, int width, int height, int le
   const std::size_t cells = static_cast<std::size_t>(LineCount + 2) * LineStride;
   Codes.assign(cells, EmptyCell);
   Letters.assign(cells, 0);
-  for (LineBits* bits : {&Closed, &OwnLetters, &Blocked, &Lettered, &HostCells}) {
+  for (LineBits* bits : {&Closed, &OwnLetters, &Blocked, &HostCells}) {
     bits->Reset(LineCount + 2, LineStride);
   }
   for (int line = 0; line <= LineCount + 1; ++line) {
@@ -169,12 +169,10 @@ inline int PlacementIndex::CopyCell(int x, int y) {
   const int previous = across_.Codes[across_.Cell(x, y)];
   const int code = grid_->Occupancy(x, y);
   const char16_t letter = grid_->Letter(x, y);
-  const bool lettered = code != EmptyCell && code != BlockedCell;
   const auto copy = [&](Direction& d, int line, int position) {
     const int cell = line * d.LineStride + position;
     d.Codes[cell] = static_cast<std::uint8_t>(code);
     d.Letters[cell] = letter;
-    d.Lettered.Assign(line, position, lettered);
     d.Closed.Assign(line, position, code != EmptyCell && code != d.Other);
     d.OwnLetters.Assign(line, position, code == d.Own);
   };
@@ -433,7 +431,8 @@ void PlacementIndex::SearchAnyCrossing(const IndexedWord& word, const LetterGrou
 
 // The letters the word starting at start on a line shares with placed words, or 0 when one of
 // them differs or a cell before or after the word is not empty. The caller keeps the word within
-// a free stretch, so that only empty cells and host cells lie under it.
+// a free stretch, so that only empty cells and host cells lie under it: the letters under it are
+// those of its hosts.
 inline int PlacementIndex::CrossingsInStretch(const IndexedWord& word, const Direction& d, int line,
                                        int start) const {
   const int lineStart = line * d.LineStride;
@@ -442,8 +441,8 @@ inline int PlacementIndex::CrossingsInStretch(const IndexedWord& word, const Dir
     return 0;
   }
   int crossings = 0;
-  for (int position = d.Lettered.NextSet(line, start - 1); position != -1 && position < end;
-       position = d.Lettered.NextSet(line, position)) {
+  for (int position = d.HostCells.NextSet(line, start - 1); position != -1 && position < end;
+       position = d.HostCells.NextSet(line, position)) {
     if (d.Letters[lineStart + position] != word.Letters[position - start]) return 0;
     ++crossings;
   }

@@ -119,8 +119,7 @@ class PlacementIndex {
                           // direction alone
     LineBits OwnLetters;  // the cell holds a letter of this direction alone
     LineBits Blocked;
-    LineBits Lettered;   // the cell holds a letter
-    LineBits HostCells;  // the cell is a host
+    LineBits HostCells;  // the cell is a host: within a free stretch, the cells holding a letter
     std::vector<std::vector<Host>> Buckets;    // per letter id and classes of room before and after
     std::vector<std::uint64_t> FilledBuckets;  // per letter id: a bit per non-empty bucket
     std::vector<HostSlot> Slots;               // per host id
