@@ -46,8 +46,7 @@ class LineBits {
   int NextSet(int line, int position) const {
     const std::uint64_t* words = bits_.data() + line * wordsPerLine_;
     int i = position >> 6;
-    std::uint64_t bits =
-        (position & 63) == 63 ? 0 : words[i] & (~std::uint64_t{0} << ((position & 63) + 1));
+    std::uint64_t bits = words[i] & (~std::uint64_t{1} << (position & 63));
     while (bits == 0) {
       if (++i >= wordsPerLine_) return -1;
       bits = words[i];

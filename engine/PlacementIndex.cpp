@@ -44,7 +44,7 @@ void PlacementIndex::Direction::Reset(bool across, int width, int height, int le
   LineStride = LineLength + 2;
   const std::size_t cells = static_cast<std::size_t>(LineCount + 2) * LineStride;
   Codes.assign(cells, EmptyCell);
-  Letters.assign(cells, 0);
+  Letters.resize(cells);
   for (LineBits* bits : {&Closed, &OwnLetters, &Blocked, &HostCells}) {
     bits->Reset(LineCount + 2, LineStride);
   }
@@ -63,7 +63,7 @@ void PlacementIndex::Direction::Reset(bool across, int width, int height, int le
   Buckets.resize(static_cast<std::size_t>(letterCount) * kBucketsPerLetter);
   FilledBuckets.assign(letterCount, 0);
   Slots.clear();
-  HostAt.assign(cells, -1);
+  HostAt.resize(cells);
   ChangedLines.clear();
   FirstChange.assign(LineCount + 2, LineStride);
   LastChange.assign(LineCount + 2, -1);
@@ -222,7 +222,6 @@ void PlacementIndex::RefreshChangedLines(Direction& d) {
       const int id = d.HostAt[cell];
       if (d.Codes[cell] != d.Other) {
         RemoveFromBucket(d, id);
-        d.HostAt[cell] = -1;
         d.HostCells.Assign(line, position, false);
       } else {
         if (position > stretch.FreeEnd) {

@@ -112,7 +112,7 @@ class PlacementIndex {
     int LineLength = 0;
     int LineStride = 0;
     std::vector<std::uint8_t> Codes;
-    std::vector<char16_t> Letters;
+    std::vector<char16_t> Letters;  // read only where a cell holds a letter, so never cleared
     // Whether a word of this direction can not cover a cell: the cell is closed, or a letter of
     // this direction alone lies beside it in the next line on either side. The margins are closed.
     LineBits Closed;      // the cell holds something other than empty or a letter of the other
@@ -123,7 +123,7 @@ class PlacementIndex {
     std::vector<std::vector<Host>> Buckets;    // per letter id and classes of room before and after
     std::vector<std::uint64_t> FilledBuckets;  // per letter id: a bit per non-empty bucket
     std::vector<HostSlot> Slots;               // per host id
-    std::vector<int> HostAt;                   // per cell: the id of its host, or -1
+    std::vector<int> HostAt;                   // per host cell: the id of its host
     std::vector<int> ChangedLines;             // lines where cells changed with the last word
     std::vector<int> FirstChange;              // per line: the changed positions, or none when
     std::vector<int> LastChange;               // the first is past the last
