@@ -64,9 +64,6 @@ void PlacementIndex::Direction::Reset(bool across, int width, int height, int le
   FilledBuckets.assign(letterCount, 0);
   Slots.clear();
   HostAt.resize(cells);
-  ChangedLines.clear();
-  FirstChange.assign(LineCount + 2, LineStride);
-  LastChange.assign(LineCount + 2, -1);
   if (Seen.size() != cells) Seen.assign(cells, 0);
 }
 
@@ -157,10 +154,9 @@ void PlacementIndex::WordPlaced(const PlacedWord& placed) {
   const int position = own.Position(placed.X, placed.Y);
   const int first = std::max(position - 1, 1);
   const int last = std::min(position + word.Length, own.LineLength);
-  for (int side = -1; side <= 1; ++side) RefreshBlocked(own, line + side, first, last, side == 0);
-  for (int p = first; p <= last; ++p) RefreshBlocked(crossing, p, line, line, true);
-  RefreshChangedLines(own);
-  RefreshChangedLines(crossing);
+  // Each line is refreshed once, after every cell is copied.
+  for (int side = -1; side <= 1; ++side) RefreshLine(own, line + side, first, last, side == 0);
+  for (int p = first; p <= last; ++p) RefreshLine(crossing, p, line, line, true);
 }
 
 // Returns the code the cell had, or that of a blocked cell for one outside the grid.
@@ -181,16 +177,10 @@ inline int PlacementIndex::CopyCell(int x, int y) {
   return previous;
 }
 
-inline void PlacementIndex::NoteChange(Direction& d, int line, int first, int last) {
-  if (d.FirstChange[line] > d.LastChange[line]) d.ChangedLines.push_back(line);
-  d.FirstChange[line] = std::min(d.FirstChange[line], first);
-  d.LastChange[line] = std::max(d.LastChange[line], last);
-}
-
-// Whether the cells first to last of a line are blocked, for a line of the grid, a word of bits
-// at a time. The hosts near the cells are measured again when one changed; copied says that
-// their codes did.
-inline void PlacementIndex::RefreshBlocked(Direction& d, int line, int first, int last, bool copied) {
+// Brings cells first to last of a line of the grid up to date: whether they are blocked, worked
+// out a word of bits at a time, and the rooms of the hosts near them when one changed; copied
+// says that their codes did.
+inline void PlacementIndex::RefreshLine(Direction& d, int line, int first, int last, bool copied) {
   if (line < 1 || line > d.LineCount) return;
   int firstChange = copied ? first : d.LineStride;
   int lastChange = copied ? last : -1;
@@ -203,42 +193,37 @@ inline void PlacementIndex::RefreshBlocked(Direction& d, int line, int first, in
     firstChange = std::min(firstChange, index * 64 + std::countr_zero(changed));
     lastChange = std::max(lastChange, index * 64 + 63 - std::countl_zero(changed));
   }
-  if (lastChange >= 0) NoteChange(d, line, firstChange, lastChange);
+  if (lastChange >= 0) RemeasureHosts(d, line, firstChange, lastChange);
 }
 
 // A host's room depends only on the cells of its stretch and the two next to it, so it changes
 // only when one of those changed. The blocked cells nearest to the changed positions did not
 // change, so such hosts lie between them. A crossed host cell is blocked: it leaves for good.
 // The letters of a stretch other than its ends are its hosts, met here in order.
-void PlacementIndex::RefreshChangedLines(Direction& d) {
-  for (const int line : d.ChangedLines) {
-    const int from = d.Blocked.PreviousSet(line, d.FirstChange[line]);
-    const int to = d.Blocked.NextSet(line, d.LastChange[line]);
-    Stretch stretch{0, -1};
-    int previousHost = -1;
-    for (int position = d.HostCells.NextSet(line, from); position != -1 && position < to;) {
-      const int next = d.HostCells.NextSet(line, position);
-      const int cell = line * d.LineStride + position;
-      const int id = d.HostAt[cell];
-      if (d.Codes[cell] != d.Other) {
-        RemoveFromBucket(d, id);
-        d.HostCells.Assign(line, position, false);
-      } else {
-        if (position > stretch.FreeEnd) {
-          stretch = StretchAround(d, line, position);
-          previousHost = -1;
-        }
-        Host host{line, position, id};
-        MeasureRoom(d, stretch, previousHost, next <= stretch.FreeEnd ? next : -1, host);
-        Rebucket(d, host, BucketOf(d.Slots[id].LetterId, host.Before, host.Reach));
-        previousHost = position;
+void PlacementIndex::RemeasureHosts(Direction& d, int line, int firstChange, int lastChange) {
+  const int from = d.Blocked.PreviousSet(line, firstChange);
+  const int to = d.Blocked.NextSet(line, lastChange);
+  Stretch stretch{0, -1};
+  int previousHost = -1;
+  for (int position = d.HostCells.NextSet(line, from); position != -1 && position < to;) {
+    const int next = d.HostCells.NextSet(line, position);
+    const int cell = line * d.LineStride + position;
+    const int id = d.HostAt[cell];
+    if (d.Codes[cell] != d.Other) {
+      RemoveFromBucket(d, id);
+      d.HostCells.Assign(line, position, false);
+    } else {
+      if (position > stretch.FreeEnd) {
+        stretch = StretchAround(d, line, position);
+        previousHost = -1;
       }
-      position = next;
+      Host host{line, position, id};
+      MeasureRoom(d, stretch, previousHost, next <= stretch.FreeEnd ? next : -1, host);
+      Rebucket(d, host, BucketOf(d.Slots[id].LetterId, host.Before, host.Reach));
+      previousHost = position;
     }
-    d.FirstChange[line] = d.LineStride;
-    d.LastChange[line] = -1;
+    position = next;
   }
-  d.ChangedLines.clear();
 }
 
 // Registers the host; its room is measured with the rest of its line.

@@ -124,9 +124,6 @@ class PlacementIndex {
     std::vector<std::uint64_t> FilledBuckets;  // per letter id: a bit per non-empty bucket
     std::vector<HostSlot> Slots;               // per host id
     std::vector<int> HostAt;                   // per host cell: the id of its host
-    std::vector<int> ChangedLines;             // lines where cells changed with the last word
-    std::vector<int> FirstChange;              // per line: the changed positions, or none when
-    std::vector<int> LastChange;               // the first is past the last
     std::vector<int> Seen;                     // per start cell: the search that found it
   };
 
@@ -135,9 +132,8 @@ class PlacementIndex {
   bool SameWords(const std::vector<WordEntry>& workWords) const;
   void IndexWords(const std::vector<WordEntry>& workWords);
   int CopyCell(int x, int y);
-  void RefreshBlocked(Direction& d, int line, int first, int last, bool copied);
-  static void NoteChange(Direction& d, int line, int first, int last);
-  void RefreshChangedLines(Direction& d);
+  void RefreshLine(Direction& d, int line, int first, int last, bool copied);
+  void RemeasureHosts(Direction& d, int line, int firstChange, int lastChange);
   void AddHost(Direction& d, int letterId, int x, int y);
   static Stretch StretchAround(const Direction& d, int line, int position);
   static void MeasureRoom(const Direction& d, Stretch stretch, int previousLetter, int nextLetter,
