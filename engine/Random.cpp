@@ -107,9 +107,15 @@ template <InstructionSet kSet>
 
 // Each kernel is compiled from the same source once per instruction set; the compiler lowers the
 // vectors to what the set has. Four lanes of multiplying and truncating gain nothing from
-// AVX-512, so choices have no kernel of their own for it.
+// AVX-512, so choices have no kernel of their own for it. The wider sets are those of x86-64;
+// elsewhere only the baseline is built.
 void RefillBaseline(MersenneTwister64Block& block) { RefillBlock<InstructionSet::Baseline>(block); }
 
+void FillChoicesBaseline(std::span<const double> uniforms, int n, int* choices) {
+  FillChoices(uniforms, n, choices);
+}
+
+#if defined(__x86_64__)
 [[gnu::target("avx2")]] void RefillAvx2(MersenneTwister64Block& block) {
   RefillBlock<InstructionSet::Avx2>(block);
 }
@@ -118,18 +124,16 @@ void RefillBaseline(MersenneTwister64Block& block) { RefillBlock<InstructionSet:
   RefillBlock<InstructionSet::Avx512>(block);
 }
 
-void FillChoicesBaseline(std::span<const double> uniforms, int n, int* choices) {
-  FillChoices(uniforms, n, choices);
-}
-
 [[gnu::target("avx2")]] void FillChoicesAvx2(std::span<const double> uniforms, int n,
                                              int* choices) {
   FillChoices(uniforms, n, choices);
 }
+#endif
 
 }  // namespace
 
 bool ProcessorRuns(InstructionSet set) {
+#if defined(__x86_64__)
   // Engines may be made before the run-time's own start-up code has looked at the processor.
   __builtin_cpu_init();
   switch (set) {
@@ -142,6 +146,9 @@ bool ProcessorRuns(InstructionSet set) {
              __builtin_cpu_supports("avx512dq");
   }
   return false;
+#else
+  return set == InstructionSet::Baseline;
+#endif
 }
 
 InstructionSet FastestInstructionSet() {
@@ -152,19 +159,18 @@ InstructionSet FastestInstructionSet() {
 }
 
 BlockRefill BlockRefillFor(InstructionSet set) {
-  switch (set) {
-    case InstructionSet::Baseline:
-      return RefillBaseline;
-    case InstructionSet::Avx2:
-      return RefillAvx2;
-    case InstructionSet::Avx512:
-      return RefillAvx512;
-  }
+#if defined(__x86_64__)
+  if (set == InstructionSet::Avx2) return RefillAvx2;
+  if (set == InstructionSet::Avx512) return RefillAvx512;
+#endif
   return RefillBaseline;
 }
 
 ChoiceFill ChoiceFillFor(InstructionSet set) {
-  return set == InstructionSet::Baseline ? FillChoicesBaseline : FillChoicesAvx2;
+#if defined(__x86_64__)
+  if (set != InstructionSet::Baseline) return FillChoicesAvx2;
+#endif
+  return FillChoicesBaseline;
 }
 
 void RandomGenerator::ChooseMany(int n, std::span<int> choices) {
