@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+#include "engine/PuzzleSize.h"
+
 namespace vantrel {
 
 namespace {
@@ -12,6 +14,9 @@ namespace {
 constexpr int kRoomClasses = 8;
 constexpr int kBucketsPerLetter = kRoomClasses * kRoomClasses;
 static_assert(kBucketsPerLetter == 64);
+
+static_assert(MaximumPuzzleSize + 2 <= LineBits::kMaximumLength,
+              "a line of the largest grid with its margins fits the line bits");
 
 // Search stamps count on from layout to layout and start again from here.
 constexpr int kLastSearchStamp = 1 << 30;
@@ -46,7 +51,7 @@ void PlacementIndex::Direction::Reset(bool across, int width, int height, int le
   Codes.assign(cells, EmptyCell);
   Letters.resize(cells);
   for (LineBits* bits : {&Closed, &OwnLetters, &Blocked, &HostCells}) {
-    bits->Reset(LineCount + 2, LineStride);
+    bits->Reset(LineCount + 2);
   }
   for (int line = 0; line <= LineCount + 1; ++line) {
     for (const int margin : {0, LineLength + 1}) {
