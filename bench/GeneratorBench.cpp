@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -24,6 +25,7 @@ namespace {
 // Both implementations lay out the same cycle of attempts, one seed after another, so they are
 // timed on equal work; the literal one runs whole cycles, as many as its slowness allows.
 constexpr int kSeedCycle = 16;
+constexpr int kRepetitions = 5;
 
 struct Workload {
   std::string Name;
@@ -67,17 +69,18 @@ void RunAttempts(benchmark::State& state, const Workload& workload,
                                                       static_cast<double>(state.iterations()));
 }
 
-// Keeps the time per attempt of every run to compare the two implementations afterwards.
+// Keeps the best time per attempt of every benchmark to compare the two implementations
+// afterwards. Processor time, and the fastest of several repetitions: other work on a shared
+// machine only ever slows a run down, so these distort the ratio least.
 class SpeedupReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      // Processor time: other work on a shared machine then distorts the ratio less.
-      if (!run.error_occurred && run.iterations > 0) {
-        secondsPerAttempt_[run.run_name.function_name] =
-            run.cpu_accumulated_time / static_cast<double>(run.iterations);
-      }
+      if (run.error_occurred || run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
+      const double seconds = run.cpu_accumulated_time / static_cast<double>(run.iterations);
+      const auto [best, first] = secondsPerAttempt_.try_emplace(run.run_name.function_name, seconds);
+      if (!first) best->second = std::min(best->second, seconds);
     }
   }
 
@@ -107,11 +110,13 @@ int main(int argc, char** argv) {
   for (const Workload& workload : kWorkloads) {
     benchmark::RegisterBenchmark(("Generator/" + workload.Name).c_str(), RunAttempts, workload,
                                  generate)
-        ->Unit(benchmark::kMicrosecond);
+        ->Unit(benchmark::kMicrosecond)
+        ->Repetitions(kRepetitions);
     benchmark::RegisterBenchmark(("Literal/" + workload.Name).c_str(), RunAttempts, workload,
                                  AttemptFunction(&LiteralGenerateAttempt))
         ->Unit(benchmark::kMillisecond)
-        ->Iterations(workload.LiteralCycles * kSeedCycle);
+        ->Iterations(workload.LiteralCycles * kSeedCycle)
+        ->Repetitions(kRepetitions);
   }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -144,11 +144,10 @@ void PlacementIndex::WordPlaced(const PlacedWord& placed) {
   // Only a letter written into an empty cell makes a new host: a word laid over an equal word
   // of its own direction (possible only when both fill their line) adds none. The hosts are
   // measured below, with the lines that changed where they are.
-  CopyCell(x(-1), y(-1));
-  for (int k = 0; k < word.Length; ++k) {
-    if (CopyCell(x(k), y(k)) == EmptyCell) AddHost(crossing, LetterId(word, k), x(k), y(k));
+  for (int k = -1; k <= word.Length; ++k) {
+    const bool wasEmpty = CopyCell(x(k), y(k)) == EmptyCell;
+    if (wasEmpty && k >= 0 && k < word.Length) AddHost(crossing, LetterId(word, k), x(k), y(k));
   }
-  CopyCell(x(word.Length), y(word.Length));
 
   // The word and its end cells lie along one line of its own direction, and across as many
   // lines of the other, at one position. Whether a cell is blocked also depends on lone letters
