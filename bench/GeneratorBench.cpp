@@ -118,8 +118,14 @@ int main(int argc, char** argv) {
         ->Iterations(workload.LiteralCycles * kSeedCycle)
         ->Repetitions(kRepetitions);
   }
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  // Repetitions of all the benchmarks run in random order, so that a slow spell of a shared
+  // machine falls on both implementations alike; a flag given on the command line still wins.
+  std::vector<char*> arguments(argv, argv + argc);
+  std::string interleave = "--benchmark_enable_random_interleaving=true";
+  arguments.insert(arguments.begin() + 1, interleave.data());
+  int argumentCount = static_cast<int>(arguments.size());
+  benchmark::Initialize(&argumentCount, arguments.data());
+  if (benchmark::ReportUnrecognizedArguments(argumentCount, arguments.data())) return 1;
   SpeedupReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintSpeedups();
