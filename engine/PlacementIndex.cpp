@@ -67,6 +67,7 @@ void PlacementIndex::Direction::Reset(bool across, int width, int height, int le
   }
   Buckets.resize(static_cast<std::size_t>(letterCount) * kBucketsPerLetter);
   FilledBuckets.assign(letterCount, 0);
+  HostCounts.assign(letterCount, 0);
   Slots.clear();
   HostAt.resize(cells);
   if (Seen.size() != cells) Seen.assign(cells, 0);
@@ -216,6 +217,7 @@ void PlacementIndex::RemeasureHosts(Direction& d, int line, int firstChange, int
     if (d.Codes[cell] != d.Other) {
       RemoveFromBucket(d, id);
       d.HostCells.Assign(line, position, false);
+      --d.HostCounts[d.Slots[id].LetterId];
     } else {
       if (position > stretch.FreeEnd) {
         stretch = StretchAround(d, line, position);
@@ -235,6 +237,7 @@ inline void PlacementIndex::AddHost(Direction& d, int letterId, int x, int y) {
   d.HostAt[d.Cell(x, y)] = static_cast<int>(d.Slots.size());
   d.HostCells.Assign(d.Line(x, y), d.Position(x, y), true);
   d.Slots.push_back(HostSlot{-1, 0, letterId});
+  ++d.HostCounts[letterId];
 }
 
 inline PlacementIndex::Stretch PlacementIndex::StretchAround(const Direction& d, int line, int position) {
@@ -286,7 +289,8 @@ void PlacementIndex::FindPositions(int wordIndex, int direction, int checkedUpTo
   Direction& d = DirectionOf(direction);
   if (word.Length == d.LineLength) {
     SearchFullLength(word, d, out);
-  } else if (checkedUpTo > 0 && MoreHostVisitsThan(word, d, NewCells(checkedUpTo) * word.Length)) {
+  } else if (checkedUpTo > 0 &&
+             MayVisitMoreHostsThan(word, d, NewCells(checkedUpTo) * word.Length)) {
     SearchNewWords(word, d, checkedUpTo, out);
   } else {
     SearchHosts(word, d, out);
@@ -304,20 +308,18 @@ void PlacementIndex::ForEachBucketWithRoom(const Direction& d, int letterId, std
   }
 }
 
-// Counts only as far as needed to answer.
-bool PlacementIndex::MoreHostVisitsThan(const IndexedWord& word, const Direction& d,
-                                        std::size_t limit) const {
+// Whether a search of every host might meet more than limit of them: it meets each host of a
+// letter of the word once for every place of the letter in the word, or less often when its room
+// is too small.
+bool PlacementIndex::MayVisitMoreHostsThan(const IndexedWord& word, const Direction& d,
+                                           std::size_t limit) const {
   std::size_t visits = 0;
   for (int g = word.FirstGroup; g < word.EndGroup; ++g) {
     const LetterGroup& group = letterGroups_[g];
-    if (d.FilledBuckets[group.LetterId] == 0) continue;
-    for (int o = group.FirstOffset; o < group.EndOffset; ++o) {
-      ForEachBucketWithRoom(d, group.LetterId, roomMasks_[o],
-                            [&](const std::vector<Host>& hosts) { visits += hosts.size(); });
-      if (visits > limit) return true;
-    }
+    visits += static_cast<std::size_t>(d.HostCounts[group.LetterId]) *
+              static_cast<std::size_t>(group.EndOffset - group.FirstOffset);
   }
-  return false;
+  return visits > limit;
 }
 
 std::size_t PlacementIndex::NewCells(int checkedUpTo) const {

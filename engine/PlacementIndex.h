@@ -122,6 +122,7 @@ class PlacementIndex {
     LineBits HostCells;  // the cell is a host: within a free stretch, the cells holding a letter
     std::vector<std::vector<Host>> Buckets;    // per letter id and classes of room before and after
     std::vector<std::uint64_t> FilledBuckets;  // per letter id: a bit per non-empty bucket
+    std::vector<int> HostCounts;               // per letter id: its hosts
     std::vector<HostSlot> Slots;               // per host id
     std::vector<int> HostAt;                   // per host cell: the id of its host
     std::vector<int> Seen;                     // per start cell: the search that found it
@@ -143,7 +144,7 @@ class PlacementIndex {
   template <typename Visit>
   void ForEachBucketWithRoom(const Direction& d, int letterId, std::uint64_t roomMask,
                              const Visit& visit) const;
-  bool MoreHostVisitsThan(const IndexedWord& word, const Direction& d, std::size_t limit) const;
+  bool MayVisitMoreHostsThan(const IndexedWord& word, const Direction& d, std::size_t limit) const;
   std::size_t NewCells(int checkedUpTo) const;
   void SearchHosts(const IndexedWord& word, Direction& d, std::vector<PlacementCandidate>& out);
   void SearchNewWords(const IndexedWord& word, Direction& d, int checkedUpTo,
