@@ -110,6 +110,7 @@ void PlacementIndex::IndexWords(const std::vector<WordEntry>& workWords) {
   letterGroups_.clear();
   offsets_.clear();
   roomMasks_.clear();
+  wordsHolding_.assign(alphabet_.size(), {});
   indexedWords_.assign(1, IndexedWord{});
   for (const QString& text : words_) {
     IndexedWord word{QStringView(text).utf16(), static_cast<int>(text.size()),
@@ -120,6 +121,7 @@ void PlacementIndex::IndexWords(const std::vector<WordEntry>& workWords) {
       letterIds_.push_back(static_cast<int>(id - alphabet_.begin()));
       if (std::find(word.Letters, word.Letters + k, letter) != word.Letters + k) continue;
       LetterGroup group{letter, letterIds_.back(), static_cast<int>(offsets_.size())};
+      wordsHolding_[group.LetterId].push_back(static_cast<int>(indexedWords_.size()));
       for (int j = k; j < word.Length; ++j) {
         if (word.Letters[j] != letter) continue;
         offsets_.push_back(j);

@@ -40,6 +40,11 @@ class PlacementIndex {
   // Brings the index up to date after the layout placed a word.
   void WordPlaced(const PlacedWord& placed);
 
+  // The words (1-based, ascending) holding the letter at offset k of word wordIndex.
+  std::span<const int> WordsHoldingLetter(int wordIndex, int k) const {
+    return wordsHolding_[LetterId(indexedWords_[wordIndex], k)];
+  }
+
   // Appends the legal positions of word wordIndex (1-based) in direction to out, in no
   // particular order. When the word had no legal position in either direction while only the
   // first checkedUpTo entries of Placed were placed, only positions crossing the later entries
@@ -171,6 +176,7 @@ class PlacementIndex {
   std::vector<LetterGroup> letterGroups_;
   std::vector<int> offsets_;
   std::vector<std::uint64_t> roomMasks_;  // per offset: the buckets with room for the word there
+  std::vector<std::vector<int>> wordsHolding_;  // per letter id: the words holding it, ascending
   Direction across_;
   Direction down_;
   int search_ = 0;
