@@ -1,6 +1,7 @@
 #include "engine/PlacementIndex.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 #include "engine/PuzzleSize.h"
@@ -115,6 +116,7 @@ void PlacementIndex::IndexWords(const std::vector<WordEntry>& workWords) {
   for (const QString& text : words_) {
     IndexedWord word{QStringView(text).utf16(), static_cast<int>(text.size()),
                      static_cast<int>(letterIds_.size()), static_cast<int>(letterGroups_.size())};
+    word.FirstOffset = static_cast<int>(offsets_.size());
     for (int k = 0; k < word.Length; ++k) {
       const char16_t letter = word.Letters[k];
       const auto id = std::lower_bound(alphabet_.begin(), alphabet_.end(), letter);
@@ -131,6 +133,7 @@ void PlacementIndex::IndexWords(const std::vector<WordEntry>& workWords) {
       letterGroups_.push_back(group);
     }
     word.EndGroup = static_cast<int>(letterGroups_.size());
+    word.EndOffset = static_cast<int>(offsets_.size());
     indexedWords_.push_back(word);
   }
 }
@@ -299,17 +302,6 @@ void PlacementIndex::FindPositions(int wordIndex, int direction, int checkedUpTo
   }
 }
 
-// Calls visit with each non-empty bucket of a letter's hosts among roomMask, the buckets whose
-// room may take a word at one of its offsets.
-template <typename Visit>
-void PlacementIndex::ForEachBucketWithRoom(const Direction& d, int letterId, std::uint64_t roomMask,
-                                           const Visit& visit) const {
-  for (std::uint64_t buckets = d.FilledBuckets[letterId] & roomMask; buckets != 0;
-       buckets &= buckets - 1) {
-    visit(d.Buckets[letterId * kBucketsPerLetter + std::countr_zero(buckets)]);
-  }
-}
-
 // Whether a search of every host might meet more than limit of them: it meets each host of a
 // letter of the word once for every place of the letter in the word, or less often when its room
 // is too small.
@@ -333,16 +325,29 @@ std::size_t PlacementIndex::NewCells(int checkedUpTo) const {
   return cells;
 }
 
+// For each offset of the word, the hosts of its letter in the buckets with room for the word
+// there. Whether a letter has hosts at all is close to a coin toss, which a branch per letter
+// would often guess wrong: the offsets with buckets to visit are gathered without one first.
 void PlacementIndex::SearchHosts(const IndexedWord& word, Direction& d,
                                  std::vector<PlacementCandidate>& out) {
-  for (int g = word.FirstGroup; g < word.EndGroup; ++g) {
-    const LetterGroup& group = letterGroups_[g];
-    if (d.FilledBuckets[group.LetterId] == 0) continue;
-    for (int o = group.FirstOffset; o < group.EndOffset; ++o) {
-      const int offset = offsets_[o];
-      ForEachBucketWithRoom(d, group.LetterId, roomMasks_[o], [&](const std::vector<Host>& hosts) {
-        SearchFirstCrossings(word, offset, d, hosts, out);
-      });
+  struct OffsetBuckets {
+    int Offset;
+    int FirstBucket;
+    std::uint64_t Buckets;  // a bit per bucket from FirstBucket on
+  };
+  std::array<OffsetBuckets, MaximumPuzzleSize> visits;
+  int count = 0;
+  for (int o = word.FirstOffset; o < word.EndOffset; ++o) {
+    const int offset = offsets_[o];
+    const int letterId = LetterId(word, offset);
+    const std::uint64_t buckets = d.FilledBuckets[letterId] & roomMasks_[o];
+    visits[count] = OffsetBuckets{offset, letterId * kBucketsPerLetter, buckets};
+    count += buckets != 0 ? 1 : 0;
+  }
+  for (int v = 0; v < count; ++v) {
+    for (std::uint64_t buckets = visits[v].Buckets; buckets != 0; buckets &= buckets - 1) {
+      const std::vector<Host>& hosts = d.Buckets[visits[v].FirstBucket + std::countr_zero(buckets)];
+      SearchFirstCrossings(word, visits[v].Offset, d, hosts, out);
     }
   }
 }

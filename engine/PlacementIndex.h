@@ -62,6 +62,8 @@ class PlacementIndex {
     int FirstLetterId = 0;
     int FirstGroup = 0;
     int EndGroup = 0;
+    int FirstOffset = 0;  // the offsets of all its groups: offsets_[FirstOffset] to
+    int EndOffset = 0;    // offsets_[EndOffset - 1]
   };
 
   // A distinct letter of a word and where it occurs: offsets_[FirstOffset] to
@@ -146,9 +148,6 @@ class PlacementIndex {
                           Host& host);
   void Rebucket(Direction& d, const Host& host, int bucket);
   void RemoveFromBucket(Direction& d, int id);
-  template <typename Visit>
-  void ForEachBucketWithRoom(const Direction& d, int letterId, std::uint64_t roomMask,
-                             const Visit& visit) const;
   bool MayVisitMoreHostsThan(const IndexedWord& word, const Direction& d, std::size_t limit) const;
   std::size_t NewCells(int checkedUpTo) const;
   void SearchHosts(const IndexedWord& word, Direction& d, std::vector<PlacementCandidate>& out);
