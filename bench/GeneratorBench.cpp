@@ -79,7 +79,8 @@ class SpeedupReporter : public benchmark::ConsoleReporter {
     for (const Run& run : runs) {
       if (run.error_occurred || run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
       const double seconds = run.cpu_accumulated_time / static_cast<double>(run.iterations);
-      const auto [best, first] = secondsPerAttempt_.try_emplace(run.run_name.function_name, seconds);
+      const auto [best, first] =
+          secondsPerAttempt_.try_emplace(run.run_name.function_name, seconds);
       if (!first) best->second = std::min(best->second, seconds);
     }
   }

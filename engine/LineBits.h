@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 namespace vantrel {
@@ -15,12 +17,22 @@ class LineBits {
   static constexpr int kMaximumLength = 128;
   static constexpr int kWordsPerLine = 2;
 
-  // Lines 0..lines-1, positions 0..kMaximumLength-1, all clear.
-  void Reset(int lines) { bits_.assign(static_cast<std::size_t>(lines) * kWordsPerLine, 0); }
+  // Lines 0..lines-1, positions 0..kMaximumLength-1, all clear but the positions given, which
+  // are set in every line.
+  void Reset(int lines, std::initializer_list<int> setInEveryLine = {}) {
+    std::array<std::uint64_t, kWordsPerLine> line{};
+    for (const int position : setInEveryLine)
+      line[position >> 6] |= std::uint64_t{1} << (position & 63);
+    bits_.resize(static_cast<std::size_t>(lines) * kWordsPerLine);
+    for (std::size_t word = 0; word < bits_.size(); ++word)
+      bits_[word] = line[word % kWordsPerLine];
+  }
 
   // The line's bits in 64-bit words: position p is bit p % 64 of word p / 64.
   std::uint64_t Word(int line, int index) const { return bits_[line * kWordsPerLine + index]; }
-  void SetWord(int line, int index, std::uint64_t word) { bits_[line * kWordsPerLine + index] = word; }
+  void SetWord(int line, int index, std::uint64_t word) {
+    bits_[line * kWordsPerLine + index] = word;
+  }
 
   void Assign(int line, int position, bool on) {
     std::uint64_t& word = bits_[line * kWordsPerLine + (position >> 6)];
@@ -40,7 +52,8 @@ class LineBits {
       if (high != 0) return 127 - std::countl_zero(high);
       position = 64;
     }
-    const std::uint64_t low = position == 64 ? words[0] : words[0] & ~(~std::uint64_t{0} << position);
+    const std::uint64_t low =
+        position == 64 ? words[0] : words[0] & ~(~std::uint64_t{0} << position);
     return 63 - std::countl_zero(low);  // -1 when low is 0
   }
 

@@ -51,15 +51,10 @@ void PlacementIndex::Direction::Reset(bool across, int width, int height, int le
   const std::size_t cells = static_cast<std::size_t>(LineCount + 2) * LineStride;
   Codes.assign(cells, EmptyCell);
   Letters.resize(cells);
-  for (LineBits* bits : {&Closed, &OwnLetters, &Blocked, &HostCells}) {
-    bits->Reset(LineCount + 2);
-  }
-  for (int line = 0; line <= LineCount + 1; ++line) {
-    for (const int margin : {0, LineLength + 1}) {
-      Closed.Assign(line, margin, true);
-      Blocked.Assign(line, margin, true);
-    }
-  }
+  Closed.Reset(LineCount + 2, {0, LineLength + 1});
+  Blocked.Reset(LineCount + 2, {0, LineLength + 1});
+  OwnLetters.Reset(LineCount + 2);
+  HostCells.Reset(LineCount + 2);
   // There are many buckets per letter; only those in use need emptying.
   for (std::size_t letterId = 0; letterId < FilledBuckets.size(); ++letterId) {
     for (std::uint64_t filled = FilledBuckets[letterId]; filled != 0; filled &= filled - 1) {
@@ -245,7 +240,8 @@ inline void PlacementIndex::AddHost(Direction& d, int letterId, int x, int y) {
   ++d.HostCounts[letterId];
 }
 
-inline PlacementIndex::Stretch PlacementIndex::StretchAround(const Direction& d, int line, int position) {
+inline PlacementIndex::Stretch PlacementIndex::StretchAround(const Direction& d, int line,
+                                                             int position) {
   return Stretch{d.Blocked.PreviousSet(line, position) + 1, d.Blocked.NextSet(line, position) - 1};
 }
 
@@ -255,10 +251,10 @@ inline PlacementIndex::Stretch PlacementIndex::StretchAround(const Direction& d,
 // leave the cell before empty too, it crosses nothing else. Only the letters within the stretch
 // matter, -1 standing for none.
 inline void PlacementIndex::MeasureRoom(const Direction& d, Stretch stretch, int previousLetter,
-                                 int nextLetter, Host& host) {
+                                        int nextLetter, Host& host) {
   const std::uint8_t* codes = d.Codes.data() + host.Line * d.LineStride;
-  const int first = std::max(stretch.Free + (codes[stretch.Free - 1] != EmptyCell ? 1 : 0),
-                             previousLetter + 2);
+  const int first =
+      std::max(stretch.Free + (codes[stretch.Free - 1] != EmptyCell ? 1 : 0), previousLetter + 2);
   const int last = stretch.FreeEnd - (codes[stretch.FreeEnd + 1] != EmptyCell ? 1 : 0);
   host.Before = host.Position - first;
   host.Reach = last - host.Position;
@@ -397,9 +393,9 @@ void PlacementIndex::SearchFullLength(const IndexedWord& word, const Direction& 
 // the first cell it crosses: a position crossing several hosts is met from each of them and kept
 // from the first only. The margin of empty cells around the grid stands in for the grid-edge
 // tests.
-inline void PlacementIndex::SearchFirstCrossings(const IndexedWord& word, int offset, const Direction& d,
-                                          std::span<const Host> hosts,
-                                          std::vector<PlacementCandidate>& out) const {
+inline void PlacementIndex::SearchFirstCrossings(const IndexedWord& word, int offset,
+                                                 const Direction& d, std::span<const Host> hosts,
+                                                 std::vector<PlacementCandidate>& out) const {
   const int after = word.Length - 1 - offset;
   for (const Host& host : hosts) {
     // The last room classes hold rooms of every size from theirs on.
@@ -431,7 +427,7 @@ void PlacementIndex::SearchAnyCrossing(const IndexedWord& word, const LetterGrou
 // a free stretch, so that only empty cells and host cells lie under it: the letters under it are
 // those of its hosts.
 inline int PlacementIndex::CrossingsInStretch(const IndexedWord& word, const Direction& d, int line,
-                                       int start) const {
+                                              int start) const {
   const int lineStart = line * d.LineStride;
   const int end = start + word.Length;
   if (d.Codes[lineStart + start - 1] != EmptyCell || d.Codes[lineStart + end] != EmptyCell) {
@@ -469,7 +465,7 @@ int PlacementIndex::CrossingsCellByCell(const IndexedWord& word, const Direction
 }
 
 inline PlacementCandidate PlacementIndex::Candidate(const Direction& d, int line, int position,
-                                             int crossings) const {
+                                                    int crossings) const {
   const int x = d.Across ? position : line;
   const int y = d.Across ? line : position;
   return PlacementCandidate{x * (height_ + 2) + y, x, y, crossings};
