@@ -120,13 +120,13 @@ class PlacementIndex {
     int LineStride = 0;
     std::vector<std::uint8_t> Codes;
     std::vector<char16_t> Letters;  // read only where a cell holds a letter, so never cleared
-    // Whether a word of this direction can not cover a cell: the cell is closed, or a letter of
-    // this direction alone lies beside it in the next line on either side. The margins are closed.
-    LineBits Closed;      // the cell holds something other than empty or a letter of the other
-                          // direction alone
-    LineBits OwnLetters;  // the cell holds a letter of this direction alone
+    // A cell is closed when it holds anything but nothing or a letter of the other direction
+    // alone; the margins are closed. A word of this direction can not cover a blocked cell: one
+    // that is closed or lies beside a letter of this direction alone in the next line either side.
+    LineBits Closed;
+    LineBits OwnLetters;  // the cells holding a letter of this direction alone
     LineBits Blocked;
-    LineBits HostCells;  // the cell is a host: within a free stretch, the cells holding a letter
+    LineBits HostCells;  // within a free stretch, these are the cells holding a letter
     std::vector<std::vector<Host>> Buckets;    // per letter id and classes of room before and after
     std::vector<std::uint64_t> FilledBuckets;  // per letter id: a bit per non-empty bucket
     std::vector<int> HostCounts;               // per letter id: its hosts
