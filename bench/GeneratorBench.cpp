@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -24,6 +25,7 @@ namespace {
 // Both implementations lay out the same cycle of attempts, one seed after another, so they are
 // timed on equal work; the literal one runs whole cycles, as many as its slowness allows.
 constexpr int kSeedCycle = 16;
+constexpr int kRepetitions = 5;
 
 struct Workload {
   std::string Name;
@@ -48,12 +50,15 @@ void RunAttempts(benchmark::State& state, const Workload& workload,
   for (const QString& word : MakeSampleWords(workload.WordCount, 3, 12, 2024)) {
     puzzle.Words.AddWordEntry(word, "clue", pairs);
   }
-  RandomGenerator random;
+  // Seeding works out a whole state of the generator, which the driver does once per search, not
+  // once per attempt: each attempt takes a copy of a generator seeded beforehand.
+  std::vector<RandomGenerator> seeded;
+  for (int seed = 1; seed <= kSeedCycle; ++seed) seeded.emplace_back(seed);
   int seed = 0;
   std::int64_t wordsPlaced = 0;
   for (auto _ : state) {
     seed = seed % kSeedCycle + 1;
-    random.Seed(seed);
+    RandomGenerator random = seeded[seed - 1];
     const int primary = 1 + seed % workload.WordCount;
     benchmark::DoNotOptimize(
         attempt(puzzle, primary, pairs, AttemptOptions{}, PuzzleLanguage{}, random, {}));
@@ -64,17 +69,19 @@ void RunAttempts(benchmark::State& state, const Workload& workload,
                                                       static_cast<double>(state.iterations()));
 }
 
-// Keeps the time per attempt of every run to compare the two implementations afterwards.
+// Keeps the best time per attempt of every benchmark to compare the two implementations
+// afterwards. Processor time, and the fastest of several repetitions: other work on a shared
+// machine only ever slows a run down, so these distort the ratio least.
 class SpeedupReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      // Processor time: other work on a shared machine then distorts the ratio less.
-      if (!run.error_occurred && run.iterations > 0) {
-        secondsPerAttempt_[run.run_name.function_name] =
-            run.cpu_accumulated_time / static_cast<double>(run.iterations);
-      }
+      if (run.error_occurred || run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
+      const double seconds = run.cpu_accumulated_time / static_cast<double>(run.iterations);
+      const auto [best, first] =
+          secondsPerAttempt_.try_emplace(run.run_name.function_name, seconds);
+      if (!first) best->second = std::min(best->second, seconds);
     }
   }
 
@@ -104,14 +111,22 @@ int main(int argc, char** argv) {
   for (const Workload& workload : kWorkloads) {
     benchmark::RegisterBenchmark(("Generator/" + workload.Name).c_str(), RunAttempts, workload,
                                  generate)
-        ->Unit(benchmark::kMicrosecond);
+        ->Unit(benchmark::kMicrosecond)
+        ->Repetitions(kRepetitions);
     benchmark::RegisterBenchmark(("Literal/" + workload.Name).c_str(), RunAttempts, workload,
                                  AttemptFunction(&LiteralGenerateAttempt))
         ->Unit(benchmark::kMillisecond)
-        ->Iterations(workload.LiteralCycles * kSeedCycle);
+        ->Iterations(workload.LiteralCycles * kSeedCycle)
+        ->Repetitions(kRepetitions);
   }
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  // Repetitions of all the benchmarks run in random order, so that a slow spell of a shared
+  // machine falls on both implementations alike; a flag given on the command line still wins.
+  std::vector<char*> arguments(argv, argv + argc);
+  std::string interleave = "--benchmark_enable_random_interleaving=true";
+  arguments.insert(arguments.begin() + 1, interleave.data());
+  int argumentCount = static_cast<int>(arguments.size());
+  benchmark::Initialize(&argumentCount, arguments.data());
+  if (benchmark::ReportUnrecognizedArguments(argumentCount, arguments.data())) return 1;
   SpeedupReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintSpeedups();

@@ -82,9 +82,20 @@ QString MakeAnswerText(const Layout& grid) {
 void RebuildWorkWords(Crossword& puzzle, const LetterPairs& pairs) {
   const WordList& words = puzzle.Words;
   puzzle.WorkWords.resize(words.WordCount());
+  // The generator rebuilds the same list for every layout: a string is only assigned when it
+  // changed, which spares the atomic reference counts that sharing its text costs.
+  const auto assignChanged = [](QString& target, const QString& value) {
+    if (target != value) target = value;
+  };
   for (int i = 1; i <= words.WordCount(); ++i) {
-    puzzle.WorkWords[i - 1] =
-        WordEntry{pairs.CombinePairs(words.Entry(i).Word, false), words.Entry(i).Clue};
+    const WordEntry& entry = words.Entry(i);
+    WordEntry& work = puzzle.WorkWords[i - 1];
+    if (pairs.PairCount() == 0) {
+      assignChanged(work.Word, entry.Word);
+    } else {
+      assignChanged(work.Word, pairs.CombinePairs(entry.Word, false));
+    }
+    assignChanged(work.Clue, entry.Clue);
   }
 }
 

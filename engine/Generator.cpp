@@ -52,17 +52,13 @@ class Attempt {
  private:
   const QString& Word(int index) const { return puzzle_.WorkWord(index).Word; }
 
-  // Words are short: a plain loop beats the library's vector search.
-  static bool Contains(const QString& word, QChar letter) {
-    return std::find(word.begin(), word.end(), letter) != word.end();
-  }
-
   bool PlaceFirstPair(int primaryWord) {
     const QString& primary = Word(primaryWord);
+    // Every word sharing a letter with the primary word, once per letter of the primary word.
     partners_.clear();
-    for (const QChar letter : primary) {
-      for (int j = 1; j <= static_cast<int>(puzzle_.WorkWords.size()); ++j) {
-        if (j != primaryWord && Contains(Word(j), letter)) partners_.push_back(j);
+    for (int k = 0; k < primary.size(); ++k) {
+      for (const int j : index_.WordsHoldingLetter(primaryWord, k)) {
+        if (j != primaryWord) partners_.push_back(j);
       }
     }
     if (partners_.empty()) return false;
@@ -148,9 +144,10 @@ class Attempt {
     }
   }
 
-  static bool ByScanOrder(const PlacementCandidate& l, const PlacementCandidate& r) {
+  // A function object rather than a function pointer, so that the sorts inline the comparison.
+  static constexpr auto ByScanOrder = [](const PlacementCandidate& l, const PlacementCandidate& r) {
     return l.Order < r.Order;
-  }
+  };
 
   static const PlacementCandidate& NthInScanOrder(std::vector<PlacementCandidate>& candidates,
                                                   int n) {

@@ -1,70 +1,94 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace vantrel {
 
+// The instruction sets the engine's refill is compiled for. They all give the very same values;
+// the package is built for the baseline, and a wider set is taken only where the processor has it.
+enum class InstructionSet { Baseline, Avx2, Avx512 };
+
+// Whether this processor, and the system's saving of its registers, runs the set.
+bool ProcessorRuns(InstructionSet set);
+// The widest set this processor runs.
+InstructionSet FastestInstructionSet();
+
+// Everything one refill of the engine makes: the next state and its values, raw and as uniform
+// reals. Making all 312 at once lets them be made four at a time.
+struct MersenneTwister64Block {
+  static constexpr std::size_t kSize = 312;
+  // The last word's twist reads the first word's new value; kept one past the end, it lets the
+  // second half of the twist read ahead just as the first half does.
+  alignas(32) std::array<std::uint64_t, kSize + 1> State;
+  alignas(32) std::array<std::uint64_t, kSize> Values;
+  // Values[i] >> 11 scaled into [0, 1), exactly as one value at a time would be.
+  alignas(32) std::array<double, kSize> Uniforms;
+};
+
+// Twists Block.State into the next state and fills Values and Uniforms from it.
+using BlockRefill = void (*)(MersenneTwister64Block& block);
+BlockRefill BlockRefillFor(InstructionSet set);
+
 // The 64-bit Mersenne Twister: the same values as std::mt19937_64 from the same seed, so layouts
-// made from a seed stay the same. The library's version chooses between two values with a branch
-// on a random bit for every value it makes; mispredicted half of the time, that took longer than
-// the shuffles using the values. Here the choice is a mask, which also lets the compiler work on
-// several values at once.
+// made from a seed stay the same. The library's version makes one value per call and chooses
+// between two words with a branch on a random bit, mispredicted half of the time; here a whole
+// block is made at once, branch-free and several values at a time, and callers can take a run
+// of it in one go.
 class MersenneTwister64 {
  public:
-  explicit MersenneTwister64(std::uint64_t seed) { Seed(seed); }
+  explicit MersenneTwister64(std::uint64_t seed, InstructionSet set = FastestInstructionSet())
+      : refill_(BlockRefillFor(set)) {
+    Seed(seed);
+  }
 
   void Seed(std::uint64_t seed) {
-    state_[0] = seed;
-    for (std::size_t i = 1; i < kStateSize; ++i) {
-      const std::uint64_t previous = state_[i - 1];
-      state_[i] = 6364136223846793005ULL * (previous ^ (previous >> 62)) + i;
+    block_.State[0] = seed;
+    for (std::size_t i = 1; i < kSize; ++i) {
+      const std::uint64_t previous = block_.State[i - 1];
+      block_.State[i] = 6364136223846793005ULL * (previous ^ (previous >> 62)) + i;
     }
-    next_ = kStateSize;
+    next_ = kSize;
   }
 
   std::uint64_t operator()() {
-    if (next_ == kStateSize) Twist();
-    return output_[next_++];
+    if (next_ == kSize) Refill();
+    return block_.Values[next_++];
+  }
+
+  // The next value as a uniform real in [0, 1): (value >> 11) * 2^-53.
+  double NextUniform() {
+    if (next_ == kSize) Refill();
+    return block_.Uniforms[next_++];
+  }
+
+  // The uniforms of the next values, at most `count` of them and never past the end of the
+  // current block, so a caller wanting more asks again; what comes after them is the same as if
+  // they had been taken one at a time.
+  std::span<const double> NextUniforms(std::size_t count) {
+    if (next_ == kSize) Refill();
+    const std::size_t taken = std::min(count, kSize - next_);
+    const std::span<const double> uniforms(block_.Uniforms.data() + next_, taken);
+    next_ += taken;
+    return uniforms;
   }
 
  private:
-  static constexpr std::size_t kStateSize = 312;
-  static constexpr std::size_t kShift = 156;
+  static constexpr std::size_t kSize = MersenneTwister64Block::kSize;
 
-  static std::uint64_t Mix(std::uint64_t upper, std::uint64_t lower, std::uint64_t far) {
-    constexpr std::uint64_t kUpperMask = ~std::uint64_t{0} << 31;
-    constexpr std::uint64_t kMatrix = 0xB5026F5AA96619E9ULL;
-    const std::uint64_t joined = (upper & kUpperMask) | (lower & ~kUpperMask);
-    return far ^ (joined >> 1) ^ ((std::uint64_t{0} - (joined & 1)) & kMatrix);
-  }
-
-  void Twist() {
-    for (std::size_t i = 0; i < kStateSize - kShift; ++i) {
-      state_[i] = Mix(state_[i], state_[i + 1], state_[i + kShift]);
-    }
-    for (std::size_t i = kStateSize - kShift; i < kStateSize - 1; ++i) {
-      state_[i] = Mix(state_[i], state_[i + 1], state_[i + kShift - kStateSize]);
-    }
-    state_[kStateSize - 1] = Mix(state_[kStateSize - 1], state_[0], state_[kShift - 1]);
-    // Tempered all at once, the values are made several at a time.
-    for (std::size_t i = 0; i < kStateSize; ++i) output_[i] = Temper(state_[i]);
+  void Refill() {
+    refill_(block_);
     next_ = 0;
   }
 
-  static std::uint64_t Temper(std::uint64_t value) {
-    value ^= (value >> 29) & 0x5555555555555555ULL;
-    value ^= (value << 17) & 0x71D67FFFEDA60000ULL;
-    value ^= (value << 37) & 0xFFF7EEE000000000ULL;
-    return value ^ (value >> 43);
-  }
-
-  std::array<std::uint64_t, kStateSize> state_;
-  std::array<std::uint64_t, kStateSize> output_;  // the values of the current state, in order
+  MersenneTwister64Block block_;
+  BlockRefill refill_;
   // Not an int: a shuffle's stores into its list of ints then can not alias the position, which
   // can stay in a register.
-  std::size_t next_ = kStateSize;
+  std::size_t next_ = kSize;
 };
 
 }  // namespace vantrel

@@ -1,7 +1,10 @@
 #include "engine/PlacementIndex.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+
+#include "engine/PuzzleSize.h"
 
 namespace vantrel {
 
@@ -12,6 +15,9 @@ namespace {
 constexpr int kRoomClasses = 8;
 constexpr int kBucketsPerLetter = kRoomClasses * kRoomClasses;
 static_assert(kBucketsPerLetter == 64);
+
+static_assert(MaximumPuzzleSize + 2 <= LineBits::kMaximumLength,
+              "a line of the largest grid with its margins fits the line bits");
 
 // Search stamps count on from layout to layout and start again from here.
 constexpr int kLastSearchStamp = 1 << 30;
@@ -44,13 +50,11 @@ void PlacementIndex::Direction::Reset(bool across, int width, int height, int le
   LineStride = LineLength + 2;
   const std::size_t cells = static_cast<std::size_t>(LineCount + 2) * LineStride;
   Codes.assign(cells, EmptyCell);
-  Letters.assign(cells, 0);
-  Blocked.Reset(LineCount + 2, LineStride);
-  Lettered.Reset(LineCount + 2, LineStride);
-  for (int line = 0; line <= LineCount + 1; ++line) {
-    Blocked.Assign(line, 0, true);
-    Blocked.Assign(line, LineLength + 1, true);
-  }
+  Letters.resize(cells);
+  Closed.Reset(LineCount + 2, {0, LineLength + 1});
+  Blocked.Reset(LineCount + 2, {0, LineLength + 1});
+  OwnLetters.Reset(LineCount + 2);
+  HostCells.Reset(LineCount + 2);
   // There are many buckets per letter; only those in use need emptying.
   for (std::size_t letterId = 0; letterId < FilledBuckets.size(); ++letterId) {
     for (std::uint64_t filled = FilledBuckets[letterId]; filled != 0; filled &= filled - 1) {
@@ -59,11 +63,9 @@ void PlacementIndex::Direction::Reset(bool across, int width, int height, int le
   }
   Buckets.resize(static_cast<std::size_t>(letterCount) * kBucketsPerLetter);
   FilledBuckets.assign(letterCount, 0);
+  HostCounts.assign(letterCount, 0);
   Slots.clear();
-  HostAt.assign(cells, -1);
-  ChangedLines.clear();
-  FirstChange.assign(LineCount + 2, LineStride);
-  LastChange.assign(LineCount + 2, -1);
+  HostAt.resize(cells);
   if (Seen.size() != cells) Seen.assign(cells, 0);
 }
 
@@ -104,16 +106,19 @@ void PlacementIndex::IndexWords(const std::vector<WordEntry>& workWords) {
   letterGroups_.clear();
   offsets_.clear();
   roomMasks_.clear();
+  wordsHolding_.assign(alphabet_.size(), {});
   indexedWords_.assign(1, IndexedWord{});
   for (const QString& text : words_) {
     IndexedWord word{QStringView(text).utf16(), static_cast<int>(text.size()),
                      static_cast<int>(letterIds_.size()), static_cast<int>(letterGroups_.size())};
+    word.FirstOffset = static_cast<int>(offsets_.size());
     for (int k = 0; k < word.Length; ++k) {
       const char16_t letter = word.Letters[k];
       const auto id = std::lower_bound(alphabet_.begin(), alphabet_.end(), letter);
       letterIds_.push_back(static_cast<int>(id - alphabet_.begin()));
       if (std::find(word.Letters, word.Letters + k, letter) != word.Letters + k) continue;
       LetterGroup group{letter, letterIds_.back(), static_cast<int>(offsets_.size())};
+      wordsHolding_[group.LetterId].push_back(static_cast<int>(indexedWords_.size()));
       for (int j = k; j < word.Length; ++j) {
         if (word.Letters[j] != letter) continue;
         offsets_.push_back(j);
@@ -123,6 +128,7 @@ void PlacementIndex::IndexWords(const std::vector<WordEntry>& workWords) {
       letterGroups_.push_back(group);
     }
     word.EndGroup = static_cast<int>(letterGroups_.size());
+    word.EndOffset = static_cast<int>(offsets_.size());
     indexedWords_.push_back(word);
   }
 }
@@ -134,130 +140,128 @@ void PlacementIndex::WordPlaced(const PlacedWord& placed) {
   const int dy = 1 - dx;
   const auto x = [&](int k) { return placed.X + k * dx; };
   const auto y = [&](int k) { return placed.Y + k * dy; };
+  Direction& own = DirectionOf(placed.Direction);
+  Direction& crossing = across ? down_ : across_;
   // Only a letter written into an empty cell makes a new host: a word laid over an equal word
-  // of its own direction (possible only when both fill their line) adds none.
-  newLetters_.clear();
-  for (int k = 0; k < word.Length; ++k) {
-    newLetters_.push_back(across_.Codes[across_.Cell(x(k), y(k))] == EmptyCell);
+  // of its own direction (possible only when both fill their line) adds none. The hosts are
+  // measured below, with the lines that changed where they are.
+  for (int k = -1; k <= word.Length; ++k) {
+    const bool wasEmpty = CopyCell(x(k), y(k)) == EmptyCell;
+    if (wasEmpty && k >= 0 && k < word.Length) AddHost(crossing, LetterId(word, k), x(k), y(k));
   }
-  for (int k = -1; k <= word.Length; ++k) CopyCell(x(k), y(k));
 
   // The word and its end cells lie along one line of its own direction, and across as many
   // lines of the other, at one position. Whether a cell is blocked also depends on lone letters
   // beside it: for the word's own direction the new letters make the cells beside the word
   // change, for the other direction only a lone letter that the word crosses changes, and the
   // cells beside that belong to the word or its ends.
-  Direction& own = DirectionOf(placed.Direction);
-  Direction& crossing = across ? down_ : across_;
   const int line = own.Line(placed.X, placed.Y);
   const int position = own.Position(placed.X, placed.Y);
   const int first = std::max(position - 1, 1);
   const int last = std::min(position + word.Length, own.LineLength);
-  for (int side = -1; side <= 1; ++side) RefreshSpan(own, line + side, first, last, side == 0);
-  for (int p = first; p <= last; ++p) RefreshSpan(crossing, p, line, line, true);
-  RefreshChangedLines(own);
-  RefreshChangedLines(crossing);
-  for (int k = 0; k < word.Length; ++k) {
-    if (newLetters_[k]) AddHost(crossing, LetterId(word, k), x(k), y(k));
-  }
+  // Each line is refreshed once, after every cell is copied.
+  for (int side = -1; side <= 1; ++side) RefreshLine(own, line + side, first, last, side == 0);
+  for (int p = first; p <= last; ++p) RefreshLine(crossing, p, line, line, true);
 }
 
-void PlacementIndex::CopyCell(int x, int y) {
-  if (x < 1 || x > width_ || y < 1 || y > height_) return;
+// Returns the code the cell had, or that of a blocked cell for one outside the grid.
+inline int PlacementIndex::CopyCell(int x, int y) {
+  if (x < 1 || x > width_ || y < 1 || y > height_) return BlockedCell;
+  const int previous = across_.Codes[across_.Cell(x, y)];
   const int code = grid_->Occupancy(x, y);
   const char16_t letter = grid_->Letter(x, y);
-  const bool lettered = code != EmptyCell && code != BlockedCell;
   const auto copy = [&](Direction& d, int line, int position) {
     const int cell = line * d.LineStride + position;
     d.Codes[cell] = static_cast<std::uint8_t>(code);
     d.Letters[cell] = letter;
-    d.Lettered.Assign(line, position, lettered);
+    d.Closed.Assign(line, position, code != EmptyCell && code != d.Other);
+    d.OwnLetters.Assign(line, position, code == d.Own);
   };
   copy(across_, y, x);
   copy(down_, x, y);
+  return previous;
 }
 
-inline void PlacementIndex::NoteChange(Direction& d, int line, int first, int last) {
-  if (d.FirstChange[line] > d.LastChange[line]) d.ChangedLines.push_back(line);
-  d.FirstChange[line] = std::min(d.FirstChange[line], first);
-  d.LastChange[line] = std::max(d.LastChange[line], last);
-}
-
-// Whether the cells first to last of a line are blocked, for a line of the grid. The hosts near
-// the cells are measured again when one changed; copied says that their codes did.
-void PlacementIndex::RefreshSpan(Direction& d, int line, int first, int last, bool copied) {
+// Brings cells first to last of a line of the grid up to date: whether they are blocked, worked
+// out a word of bits at a time, and the rooms of the hosts near them when one changed; copied
+// says that their codes did.
+inline void PlacementIndex::RefreshLine(Direction& d, int line, int first, int last, bool copied) {
   if (line < 1 || line > d.LineCount) return;
   int firstChange = copied ? first : d.LineStride;
   int lastChange = copied ? last : -1;
-  for (int position = first; position <= last; ++position) {
-    const std::uint8_t* codes = d.Codes.data() + line * d.LineStride + position;
-    // Runs into the cell along its own direction, or lies beside a lone letter of that direction.
-    const bool blocked = (codes[0] != EmptyCell && codes[0] != d.Other) ||
-                         codes[-d.LineStride] == d.Own || codes[d.LineStride] == d.Own;
-    if (d.Blocked.Test(line, position) == blocked) continue;
-    d.Blocked.Assign(line, position, blocked);
-    firstChange = std::min(firstChange, position);
-    lastChange = std::max(lastChange, position);
+  for (int index = first / 64; index <= last / 64; ++index) {
+    const std::uint64_t blocked = d.Closed.Word(line, index) | d.OwnLetters.Word(line - 1, index) |
+                                  d.OwnLetters.Word(line + 1, index);
+    const std::uint64_t changed = blocked ^ d.Blocked.Word(line, index);
+    if (changed == 0) continue;
+    d.Blocked.SetWord(line, index, blocked);
+    firstChange = std::min(firstChange, index * 64 + std::countr_zero(changed));
+    lastChange = std::max(lastChange, index * 64 + 63 - std::countl_zero(changed));
   }
-  if (lastChange >= 0) NoteChange(d, line, firstChange, lastChange);
+  if (lastChange >= 0) RemeasureHosts(d, line, firstChange, lastChange);
 }
 
 // A host's room depends only on the cells of its stretch and the two next to it, so it changes
 // only when one of those changed. The blocked cells nearest to the changed positions did not
 // change, so such hosts lie between them. A crossed host cell is blocked: it leaves for good.
-void PlacementIndex::RefreshChangedLines(Direction& d) {
-  for (const int line : d.ChangedLines) {
-    const int from = d.Blocked.PreviousSet(line, d.FirstChange[line]);
-    const int to = d.Blocked.NextSet(line, d.LastChange[line]);
-    for (int position = d.Lettered.NextSet(line, from); position != -1 && position < to;
-         position = d.Lettered.NextSet(line, position)) {
-      const int cell = line * d.LineStride + position;
-      const int id = d.HostAt[cell];
-      if (id < 0) continue;
-      if (d.Codes[cell] != d.Other) {
-        RemoveFromBucket(d, id);
-        d.HostAt[cell] = -1;
-        continue;
+// The letters of a stretch other than its ends are its hosts, met here in order.
+void PlacementIndex::RemeasureHosts(Direction& d, int line, int firstChange, int lastChange) {
+  const int from = d.Blocked.PreviousSet(line, firstChange);
+  const int to = d.Blocked.NextSet(line, lastChange);
+  Stretch stretch{0, -1};
+  int previousHost = -1;
+  for (int position = d.HostCells.NextSet(line, from); position != -1 && position < to;) {
+    const int next = d.HostCells.NextSet(line, position);
+    const int cell = line * d.LineStride + position;
+    const int id = d.HostAt[cell];
+    if (d.Codes[cell] != d.Other) {
+      RemoveFromBucket(d, id);
+      d.HostCells.Assign(line, position, false);
+      --d.HostCounts[d.Slots[id].LetterId];
+    } else {
+      if (position > stretch.FreeEnd) {
+        stretch = StretchAround(d, line, position);
+        previousHost = -1;
       }
-      const HostSlot& slot = d.Slots[id];
-      Host host = d.Buckets[slot.Bucket][slot.Slot];
-      MeasureRoom(d, host);
-      Rebucket(d, host, BucketOf(slot.LetterId, host.Before, host.Reach));
+      Host host{line, position, id};
+      MeasureRoom(d, stretch, previousHost, next <= stretch.FreeEnd ? next : -1, host);
+      Rebucket(d, host, BucketOf(d.Slots[id].LetterId, host.Before, host.Reach));
+      previousHost = position;
     }
-    d.FirstChange[line] = d.LineStride;
-    d.LastChange[line] = -1;
+    position = next;
   }
-  d.ChangedLines.clear();
 }
 
-void PlacementIndex::AddHost(Direction& d, int letterId, int x, int y) {
-  Host host{d.Cell(x, y), d.Line(x, y), d.Position(x, y), static_cast<int>(d.Slots.size())};
-  MeasureRoom(d, host);
+// Registers the host; its room is measured with the rest of its line.
+inline void PlacementIndex::AddHost(Direction& d, int letterId, int x, int y) {
+  d.HostAt[d.Cell(x, y)] = static_cast<int>(d.Slots.size());
+  d.HostCells.Assign(d.Line(x, y), d.Position(x, y), true);
   d.Slots.push_back(HostSlot{-1, 0, letterId});
-  d.HostAt[host.Cell] = host.Id;
-  Rebucket(d, host, BucketOf(letterId, host.Before, host.Reach));
+  ++d.HostCounts[letterId];
+}
+
+inline PlacementIndex::Stretch PlacementIndex::StretchAround(const Direction& d, int line,
+                                                             int position) {
+  return Stretch{d.Blocked.PreviousSet(line, position) + 1, d.Blocked.NextSet(line, position) - 1};
 }
 
 // A word crossing the host first starts after the letter before the host and after the empty
 // cell that must follow that letter; it must not start right after a non-empty cell that bounds
 // the stretch, nor end right before one. Until the next letter after the host, of which it must
-// leave the cell before empty too, it crosses nothing else.
-void PlacementIndex::MeasureRoom(const Direction& d, Host& host) const {
-  const int line = host.Line;
-  const int position = host.Position;
-  const std::uint8_t* codes = d.Codes.data() + line * d.LineStride;
-  host.Free = d.Blocked.PreviousSet(line, position) + 1;
-  host.FreeEnd = d.Blocked.NextSet(line, position) - 1;
-  const int first = std::max(host.Free + (codes[host.Free - 1] != EmptyCell ? 1 : 0),
-                             d.Lettered.PreviousSet(line, position) + 2);
-  const int last = host.FreeEnd - (codes[host.FreeEnd + 1] != EmptyCell ? 1 : 0);
-  const int nextLetter = d.Lettered.NextSet(line, position);
-  host.Before = position - first;
-  host.Reach = last - position;
-  host.Alone = (nextLetter == -1 ? last : std::min(last, nextLetter - 2)) - position;
+// leave the cell before empty too, it crosses nothing else. Only the letters within the stretch
+// matter, -1 standing for none.
+inline void PlacementIndex::MeasureRoom(const Direction& d, Stretch stretch, int previousLetter,
+                                        int nextLetter, Host& host) {
+  const std::uint8_t* codes = d.Codes.data() + host.Line * d.LineStride;
+  const int first =
+      std::max(stretch.Free + (codes[stretch.Free - 1] != EmptyCell ? 1 : 0), previousLetter + 2);
+  const int last = stretch.FreeEnd - (codes[stretch.FreeEnd + 1] != EmptyCell ? 1 : 0);
+  host.Before = host.Position - first;
+  host.Reach = last - host.Position;
+  host.Alone = (nextLetter == -1 ? last : std::min(last, nextLetter - 2)) - host.Position;
 }
 
-void PlacementIndex::Rebucket(Direction& d, const Host& host, int bucket) {
+inline void PlacementIndex::Rebucket(Direction& d, const Host& host, int bucket) {
   HostSlot& slot = d.Slots[host.Id];
   if (slot.Bucket == bucket) {
     d.Buckets[bucket][slot.Slot] = host;
@@ -270,7 +274,7 @@ void PlacementIndex::Rebucket(Direction& d, const Host& host, int bucket) {
   d.FilledBuckets[bucket / kBucketsPerLetter] |= BucketBit(bucket);
 }
 
-void PlacementIndex::RemoveFromBucket(Direction& d, int id) {
+inline void PlacementIndex::RemoveFromBucket(Direction& d, int id) {
   HostSlot& slot = d.Slots[id];
   std::vector<Host>& bucket = d.Buckets[slot.Bucket];
   bucket[slot.Slot] = bucket.back();
@@ -286,37 +290,26 @@ void PlacementIndex::FindPositions(int wordIndex, int direction, int checkedUpTo
   Direction& d = DirectionOf(direction);
   if (word.Length == d.LineLength) {
     SearchFullLength(word, d, out);
-  } else if (checkedUpTo > 0 && MoreHostVisitsThan(word, d, NewCells(checkedUpTo) * word.Length)) {
+  } else if (checkedUpTo > 0 &&
+             MayVisitMoreHostsThan(word, d, NewCells(checkedUpTo) * word.Length)) {
     SearchNewWords(word, d, checkedUpTo, out);
   } else {
     SearchHosts(word, d, out);
   }
 }
 
-// Calls visit with each non-empty bucket of a letter's hosts among roomMask, the buckets whose
-// room may take a word at one of its offsets.
-template <typename Visit>
-void PlacementIndex::ForEachBucketWithRoom(const Direction& d, int letterId, std::uint64_t roomMask,
-                                           const Visit& visit) const {
-  for (std::uint64_t buckets = d.FilledBuckets[letterId] & roomMask; buckets != 0;
-       buckets &= buckets - 1) {
-    visit(d.Buckets[letterId * kBucketsPerLetter + std::countr_zero(buckets)]);
-  }
-}
-
-// Counts only as far as needed to answer.
-bool PlacementIndex::MoreHostVisitsThan(const IndexedWord& word, const Direction& d,
-                                        std::size_t limit) const {
+// Whether a search of every host might meet more than limit of them: it meets each host of a
+// letter of the word once for every place of the letter in the word, or less often when its room
+// is too small.
+bool PlacementIndex::MayVisitMoreHostsThan(const IndexedWord& word, const Direction& d,
+                                           std::size_t limit) const {
   std::size_t visits = 0;
   for (int g = word.FirstGroup; g < word.EndGroup; ++g) {
     const LetterGroup& group = letterGroups_[g];
-    for (int o = group.FirstOffset; o < group.EndOffset; ++o) {
-      ForEachBucketWithRoom(d, group.LetterId, roomMasks_[o],
-                            [&](const std::vector<Host>& hosts) { visits += hosts.size(); });
-      if (visits > limit) return true;
-    }
+    visits += static_cast<std::size_t>(d.HostCounts[group.LetterId]) *
+              static_cast<std::size_t>(group.EndOffset - group.FirstOffset);
   }
-  return false;
+  return visits > limit;
 }
 
 std::size_t PlacementIndex::NewCells(int checkedUpTo) const {
@@ -328,15 +321,29 @@ std::size_t PlacementIndex::NewCells(int checkedUpTo) const {
   return cells;
 }
 
+// For each offset of the word, the hosts of its letter in the buckets with room for the word
+// there. Whether a letter has hosts at all is close to a coin toss, which a branch per letter
+// would often guess wrong: the offsets with buckets to visit are gathered without one first.
 void PlacementIndex::SearchHosts(const IndexedWord& word, Direction& d,
                                  std::vector<PlacementCandidate>& out) {
-  for (int g = word.FirstGroup; g < word.EndGroup; ++g) {
-    const LetterGroup& group = letterGroups_[g];
-    for (int o = group.FirstOffset; o < group.EndOffset; ++o) {
-      const int offset = offsets_[o];
-      ForEachBucketWithRoom(d, group.LetterId, roomMasks_[o], [&](const std::vector<Host>& hosts) {
-        SearchFirstCrossings(word, offset, d, hosts, out);
-      });
+  struct OffsetBuckets {
+    int Offset;
+    int FirstBucket;
+    std::uint64_t Buckets;  // a bit per bucket from FirstBucket on
+  };
+  std::array<OffsetBuckets, MaximumPuzzleSize> visits;
+  int count = 0;
+  for (int o = word.FirstOffset; o < word.EndOffset; ++o) {
+    const int offset = offsets_[o];
+    const int letterId = LetterId(word, offset);
+    const std::uint64_t buckets = d.FilledBuckets[letterId] & roomMasks_[o];
+    visits[count] = OffsetBuckets{offset, letterId * kBucketsPerLetter, buckets};
+    count += buckets != 0 ? 1 : 0;
+  }
+  for (int v = 0; v < count; ++v) {
+    for (std::uint64_t buckets = visits[v].Buckets; buckets != 0; buckets &= buckets - 1) {
+      const std::vector<Host>& hosts = d.Buckets[visits[v].FirstBucket + std::countr_zero(buckets)];
+      SearchFirstCrossings(word, visits[v].Offset, d, hosts, out);
     }
   }
 }
@@ -351,12 +358,13 @@ void PlacementIndex::SearchNewWords(const IndexedWord& word, Direction& d, int c
     for (int m = 0; m < indexedWords_[crossed.WordIndex].Length; ++m) {
       const int x = crossedAcross ? crossed.X + m : crossed.X;
       const int y = crossedAcross ? crossed.Y : crossed.Y + m;
-      Host host{d.Cell(x, y), d.Line(x, y), d.Position(x, y)};
-      if (d.Codes[host.Cell] != d.Other) continue;
-      const LetterGroup* group = GroupOf(word, d.Letters[host.Cell]);
+      const int cell = d.Cell(x, y);
+      if (d.Codes[cell] != d.Other) continue;
+      const LetterGroup* group = GroupOf(word, d.Letters[cell]);
       if (group == nullptr) continue;
-      MeasureRoom(d, host);
-      SearchAnyCrossing(word, *group, d, host, out);
+      const int line = d.Line(x, y);
+      const int position = d.Position(x, y);
+      SearchAnyCrossing(word, *group, d, line, position, StretchAround(d, line, position), out);
     }
   }
 }
@@ -385,9 +393,9 @@ void PlacementIndex::SearchFullLength(const IndexedWord& word, const Direction& 
 // the first cell it crosses: a position crossing several hosts is met from each of them and kept
 // from the first only. The margin of empty cells around the grid stands in for the grid-edge
 // tests.
-void PlacementIndex::SearchFirstCrossings(const IndexedWord& word, int offset, const Direction& d,
-                                          std::span<const Host> hosts,
-                                          std::vector<PlacementCandidate>& out) const {
+inline void PlacementIndex::SearchFirstCrossings(const IndexedWord& word, int offset,
+                                                 const Direction& d, std::span<const Host> hosts,
+                                                 std::vector<PlacementCandidate>& out) const {
   const int after = word.Length - 1 - offset;
   for (const Host& host : hosts) {
     // The last room classes hold rooms of every size from theirs on.
@@ -401,32 +409,33 @@ void PlacementIndex::SearchFirstCrossings(const IndexedWord& word, int offset, c
 // For a host of a word placed since the last search: its starts within the free stretch that
 // are legal, whichever host they cross first; a search remembers the starts it found.
 void PlacementIndex::SearchAnyCrossing(const IndexedWord& word, const LetterGroup& group,
-                                       Direction& d, const Host& host,
+                                       Direction& d, int line, int position, Stretch stretch,
                                        std::vector<PlacementCandidate>& out) {
   for (int o = group.FirstOffset; o < group.EndOffset; ++o) {
-    const int start = host.Position - offsets_[o];
-    if (start < host.Free || start + word.Length - 1 > host.FreeEnd) continue;
-    const int crossings = CrossingsInStretch(word, d, host.Line, start);
-    const int cell = host.Line * d.LineStride + start;
+    const int start = position - offsets_[o];
+    if (start < stretch.Free || start + word.Length - 1 > stretch.FreeEnd) continue;
+    const int crossings = CrossingsInStretch(word, d, line, start);
+    const int cell = line * d.LineStride + start;
     if (crossings == 0 || d.Seen[cell] == search_) continue;
     d.Seen[cell] = search_;
-    out.push_back(Candidate(d, host.Line, start, crossings));
+    out.push_back(Candidate(d, line, start, crossings));
   }
 }
 
 // The letters the word starting at start on a line shares with placed words, or 0 when one of
 // them differs or a cell before or after the word is not empty. The caller keeps the word within
-// a free stretch, so that only empty cells and host cells lie under it.
-int PlacementIndex::CrossingsInStretch(const IndexedWord& word, const Direction& d, int line,
-                                       int start) const {
+// a free stretch, so that only empty cells and host cells lie under it: the letters under it are
+// those of its hosts.
+inline int PlacementIndex::CrossingsInStretch(const IndexedWord& word, const Direction& d, int line,
+                                              int start) const {
   const int lineStart = line * d.LineStride;
   const int end = start + word.Length;
   if (d.Codes[lineStart + start - 1] != EmptyCell || d.Codes[lineStart + end] != EmptyCell) {
     return 0;
   }
   int crossings = 0;
-  for (int position = d.Lettered.NextSet(line, start - 1); position != -1 && position < end;
-       position = d.Lettered.NextSet(line, position)) {
+  for (int position = d.HostCells.NextSet(line, start - 1); position != -1 && position < end;
+       position = d.HostCells.NextSet(line, position)) {
     if (d.Letters[lineStart + position] != word.Letters[position - start]) return 0;
     ++crossings;
   }
@@ -455,8 +464,8 @@ int PlacementIndex::CrossingsCellByCell(const IndexedWord& word, const Direction
   return crossings;
 }
 
-PlacementCandidate PlacementIndex::Candidate(const Direction& d, int line, int position,
-                                             int crossings) const {
+inline PlacementCandidate PlacementIndex::Candidate(const Direction& d, int line, int position,
+                                                    int crossings) const {
   const int x = d.Across ? position : line;
   const int y = d.Across ? line : position;
   return PlacementCandidate{x * (height_ + 2) + y, x, y, crossings};

@@ -40,6 +40,11 @@ class PlacementIndex {
   // Brings the index up to date after the layout placed a word.
   void WordPlaced(const PlacedWord& placed);
 
+  // The words (1-based, ascending) holding the letter at offset k of word wordIndex.
+  std::span<const int> WordsHoldingLetter(int wordIndex, int k) const {
+    return wordsHolding_[LetterId(indexedWords_[wordIndex], k)];
+  }
+
   // Appends the legal positions of word wordIndex (1-based) in direction to out, in no
   // particular order. When the word had no legal position in either direction while only the
   // first checkedUpTo entries of Placed were placed, only positions crossing the later entries
@@ -57,6 +62,8 @@ class PlacementIndex {
     int FirstLetterId = 0;
     int FirstGroup = 0;
     int EndGroup = 0;
+    int FirstOffset = 0;  // the offsets of all its groups: offsets_[FirstOffset] to
+    int EndOffset = 0;    // offsets_[EndOffset - 1]
   };
 
   // A distinct letter of a word and where it occurs: offsets_[FirstOffset] to
@@ -68,17 +75,20 @@ class PlacementIndex {
     int EndOffset = 0;
   };
 
-  // A host cell, the free stretch [Free, FreeEnd] of positions around it on its line, and the
-  // room of a word that crosses no letter of the line before the host: it may put up to Before
-  // letters before the host and up to Reach after it; with up to Alone letters after it, it
-  // crosses the host only and is legal.
+  // The free stretch of a line around a position: the positions from Free to FreeEnd, between
+  // the nearest blocked cells.
+  struct Stretch {
+    int Free = 0;
+    int FreeEnd = 0;
+  };
+
+  // A host cell as its buckets keep it, with the room of a word that crosses it and no letter of
+  // the line before it: such a word may put up to Before letters before the host and up to Reach
+  // after it; with up to Alone letters after it, it crosses the host only and is legal.
   struct Host {
-    int Cell = 0;  // in the direction's own copy
     int Line = 0;
     int Position = 0;
     int Id = 0;
-    int Free = 0;
-    int FreeEnd = 0;
     int Before = 0;
     int Reach = 0;
     int Alone = 0;
@@ -109,16 +119,19 @@ class PlacementIndex {
     int LineLength = 0;
     int LineStride = 0;
     std::vector<std::uint8_t> Codes;
-    std::vector<char16_t> Letters;
-    LineBits Blocked;   // a word of this direction can not cover the cell; so are the margins
-    LineBits Lettered;  // the cell holds a letter
+    std::vector<char16_t> Letters;  // read only where a cell holds a letter, so never cleared
+    // A cell is closed when it holds anything but nothing or a letter of the other direction
+    // alone; the margins are closed. A word of this direction can not cover a blocked cell: one
+    // that is closed or lies beside a letter of this direction alone in the next line either side.
+    LineBits Closed;
+    LineBits OwnLetters;  // the cells holding a letter of this direction alone
+    LineBits Blocked;
+    LineBits HostCells;  // within a free stretch, these are the cells holding a letter
     std::vector<std::vector<Host>> Buckets;    // per letter id and classes of room before and after
     std::vector<std::uint64_t> FilledBuckets;  // per letter id: a bit per non-empty bucket
+    std::vector<int> HostCounts;               // per letter id: its hosts
     std::vector<HostSlot> Slots;               // per host id
-    std::vector<int> HostAt;                   // per cell: the id of its host, or -1
-    std::vector<int> ChangedLines;             // lines where cells changed with the last word
-    std::vector<int> FirstChange;              // per line: the changed positions, or none when
-    std::vector<int> LastChange;               // the first is past the last
+    std::vector<int> HostAt;                   // per host cell: the id of its host
     std::vector<int> Seen;                     // per start cell: the search that found it
   };
 
@@ -126,18 +139,16 @@ class PlacementIndex {
   int LetterId(const IndexedWord& word, int k) const { return letterIds_[word.FirstLetterId + k]; }
   bool SameWords(const std::vector<WordEntry>& workWords) const;
   void IndexWords(const std::vector<WordEntry>& workWords);
-  void CopyCell(int x, int y);
-  void RefreshSpan(Direction& d, int line, int first, int last, bool copied);
-  static void NoteChange(Direction& d, int line, int first, int last);
-  void RefreshChangedLines(Direction& d);
+  int CopyCell(int x, int y);
+  void RefreshLine(Direction& d, int line, int first, int last, bool copied);
+  void RemeasureHosts(Direction& d, int line, int firstChange, int lastChange);
   void AddHost(Direction& d, int letterId, int x, int y);
-  void MeasureRoom(const Direction& d, Host& host) const;
+  static Stretch StretchAround(const Direction& d, int line, int position);
+  static void MeasureRoom(const Direction& d, Stretch stretch, int previousLetter, int nextLetter,
+                          Host& host);
   void Rebucket(Direction& d, const Host& host, int bucket);
   void RemoveFromBucket(Direction& d, int id);
-  template <typename Visit>
-  void ForEachBucketWithRoom(const Direction& d, int letterId, std::uint64_t roomMask,
-                             const Visit& visit) const;
-  bool MoreHostVisitsThan(const IndexedWord& word, const Direction& d, std::size_t limit) const;
+  bool MayVisitMoreHostsThan(const IndexedWord& word, const Direction& d, std::size_t limit) const;
   std::size_t NewCells(int checkedUpTo) const;
   void SearchHosts(const IndexedWord& word, Direction& d, std::vector<PlacementCandidate>& out);
   void SearchNewWords(const IndexedWord& word, Direction& d, int checkedUpTo,
@@ -148,8 +159,8 @@ class PlacementIndex {
   void SearchFirstCrossings(const IndexedWord& word, int offset, const Direction& d,
                             std::span<const Host> hosts,
                             std::vector<PlacementCandidate>& out) const;
-  void SearchAnyCrossing(const IndexedWord& word, const LetterGroup& group, Direction& d,
-                         const Host& host, std::vector<PlacementCandidate>& out);
+  void SearchAnyCrossing(const IndexedWord& word, const LetterGroup& group, Direction& d, int line,
+                         int position, Stretch stretch, std::vector<PlacementCandidate>& out);
   int CrossingsInStretch(const IndexedWord& word, const Direction& d, int line, int start) const;
   int CrossingsCellByCell(const IndexedWord& word, const Direction& d, int start) const;
   PlacementCandidate Candidate(const Direction& d, int line, int position, int crossings) const;
@@ -164,9 +175,9 @@ class PlacementIndex {
   std::vector<LetterGroup> letterGroups_;
   std::vector<int> offsets_;
   std::vector<std::uint64_t> roomMasks_;  // per offset: the buckets with room for the word there
+  std::vector<std::vector<int>> wordsHolding_;  // per letter id: the words holding it, ascending
   Direction across_;
   Direction down_;
-  std::vector<char> newLetters_;  // per letter of the word being placed: written into an empty cell
   int search_ = 0;
 };
 

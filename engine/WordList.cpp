@@ -1,6 +1,8 @@
 #include "engine/WordList.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <utility>
 
 #include "engine/Random.h"
@@ -92,7 +94,18 @@ void WordList::RemoveEntry(int index) {
 
 void ShuffleLongs(std::vector<int>& list, RandomGenerator& random) {
   const int n = static_cast<int>(list.size());
-  for (int i = 0; i < n; ++i) std::swap(list[i], list[random.Choose(n) - 1]);
+  // The choices do not depend on the list, so they are made many at a time first; a usual list
+  // of unplaced words fits in one batch.
+  std::array<int, 512> choices;
+  for (int done = 0; done < n;) {
+    const int count = std::min<int>(n - done, choices.size());
+    random.ChooseMany(n, std::span(choices.data(), count));
+    // The swaps are bound by their loads and stores; unrolled, the loop's own count and branch
+    // stay out of their way.
+#pragma GCC unroll 4
+    for (int i = 0; i < count; ++i) std::swap(list[done + i], list[choices[i] - 1]);
+    done += count;
+  }
 }
 
 }  // namespace vantrel

@@ -100,16 +100,33 @@ TEST_F(AddWordEntryTest, RemovingMovesLastEntryIntoTheGap) {
   EXPECT_EQ(words.WordCount(), 0);
 }
 
-TEST(ShuffleLongsTest, DrawsOncePerElementAndKeepsTheElements) {
-  std::vector<int> list = {1, 2, 3, 4, 5, 6, 7, 8};
-  RandomGenerator random(42);
-  RandomGenerator replay(42);
-  ShuffleLongs(list, random);
+// The shuffle draws its choices in batches; it must make the swaps of one Choose(n) per element,
+// on every instruction set this processor runs, for lists shorter and longer than a batch and
+// than the generator's block of 312, from any position in the block, and leave the generator
+// just after them.
+TEST(ShuffleLongsTest, SwapsAsOneChoicePerElement) {
+  for (const InstructionSet set :
+       {InstructionSet::Baseline, InstructionSet::Avx2, InstructionSet::Avx512}) {
+    if (!ProcessorRuns(set)) continue;
+    for (const int size : {0, 1, 2, 5, 311, 312, 313, 511, 512, 513, 1000}) {
+      for (const int offset : {0, 1, 4, 311}) {
+        SCOPED_TRACE(testing::Message() << "set " << static_cast<int>(set) << " size " << size
+                                        << " offset " << offset);
+        RandomGenerator random(42, set);
+        RandomGenerator replay(42, set);
+        for (int i = 0; i < offset; ++i) random.Choose(9);
+        for (int i = 0; i < offset; ++i) replay.Choose(9);
+        std::vector<int> list(size);
+        for (int i = 0; i < size; ++i) list[i] = 10 * i + 3;
+        std::vector<int> expected = list;
 
-  std::vector<int> expected = {1, 2, 3, 4, 5, 6, 7, 8};
-  for (int i = 1; i <= 8; ++i) std::swap(expected[i - 1], expected[replay.Choose(8) - 1]);
-  EXPECT_EQ(list, expected);
-  EXPECT_EQ(random.NextUniform(), replay.NextUniform());
+        ShuffleLongs(list, random);
+        for (int i = 0; i < size; ++i) std::swap(expected[i], expected[replay.Choose(size) - 1]);
+        ASSERT_EQ(list, expected);
+        EXPECT_EQ(random.NextUniform(), replay.NextUniform());
+      }
+    }
+  }
 }
 
 TEST(SortVariantsTest, SortsRangesAscending) {

@@ -98,7 +98,9 @@ TEST(BuildWmfGrid, TheWidestGridAMetafileHoldsIs327Squares) {
         BuildWmfGrid(tall, Settings(), true, 0, 1252, EstimatedTextMeasurer());
     EXPECT_EQ(WmfGridFits(tall), side == 327);
     ASSERT_EQ(bytes.has_value(), side == 327) << side;
-    if (bytes) EXPECT_EQ(qFromLittleEndian<quint16>(bytes->constData() + 12), 32735);
+    if (bytes) {
+      EXPECT_EQ(qFromLittleEndian<quint16>(bytes->constData() + 12), 32735);
+    }
   }
 }
 
