@@ -40,10 +40,6 @@ class LineBits {
     word = on ? word | bit : word & ~bit;
   }
 
-  bool Test(int line, int position) const {
-    return (bits_[line * kWordsPerLine + (position >> 6)] >> (position & 63)) & 1;
-  }
-
   // The nearest set position before position, -1 when none.
   int PreviousSet(int line, int position) const {
     const std::uint64_t* words = bits_.data() + line * kWordsPerLine;

@@ -10,7 +10,7 @@ namespace vantrel {
 
 // The instruction sets the engine's refill is compiled for. They all give the very same values;
 // the package is built for the baseline, and a wider set is taken only where the processor has it.
-enum class InstructionSet { Baseline, Avx2, Avx512 };
+enum class InstructionSet { Baseline, Avx2 };
 
 // Whether this processor, and the system's saving of its registers, runs the set.
 bool ProcessorRuns(InstructionSet set);

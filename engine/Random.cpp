@@ -11,7 +11,7 @@ namespace {
 // no vector is ever passed across a call and the ABI note about wide vectors does not apply.
 #pragma GCC diagnostic ignored "-Wpsabi"
 
-// Four words at a time: two SSE2 registers on the baseline, one register on the wider sets.
+// Four words at a time: two SSE2 registers on the baseline, one register with AVX2.
 constexpr std::size_t kLanes = 4;
 using Words = std::uint64_t __attribute__((vector_size(kLanes * sizeof(std::uint64_t))));
 using Reals = double __attribute__((vector_size(kLanes * sizeof(double))));
@@ -49,30 +49,24 @@ template <typename Lanes, typename T>
   return value ^ (value >> 43);
 }
 
-// (value >> 11) * 2^-53. Only AVX-512 converts 64-bit integers to reals; elsewhere the 53-bit
-// integer is split in halves that each become the low bits of a real of known exponent, and
-// taking the exponents' values off and adding the halves is exact below 2^53.
-template <InstructionSet kSet>
+// (value >> 11) * 2^-53. Neither set converts 64-bit integers to reals, so the 53-bit integer
+// is split in halves that each become the low bits of a real of known exponent; taking the
+// exponents' values off and adding the halves is exact below 2^53.
 [[gnu::always_inline]] inline Reals Uniform(Words value) {
-  if constexpr (kSet == InstructionSet::Avx512) {
-    return __builtin_convertvector(value >> 11, Reals) * kTwoToMinus53;
-  } else {
-    constexpr std::uint64_t kTwoTo52Bits = 0x4330000000000000ULL;
-    constexpr std::uint64_t kTwoTo84Bits = 0x4530000000000000ULL;
-    constexpr double kTwoTo52 = 4503599627370496.0;
-    constexpr double kTwoTo84 = 19342813113834066795298816.0;
-    const Words low = ((value >> 11) & 0xFFFFFFFFULL) | kTwoTo52Bits;  // 2^52 + low half
-    const Words high = (value >> 43) | kTwoTo84Bits;                   // 2^84 + high half * 2^32
-    const Reals whole =
-        (std::bit_cast<Reals>(high) - (kTwoTo84 + kTwoTo52)) + std::bit_cast<Reals>(low);
-    return whole * kTwoToMinus53;
-  }
+  constexpr std::uint64_t kTwoTo52Bits = 0x4330000000000000ULL;
+  constexpr std::uint64_t kTwoTo84Bits = 0x4530000000000000ULL;
+  constexpr double kTwoTo52 = 4503599627370496.0;
+  constexpr double kTwoTo84 = 19342813113834066795298816.0;
+  const Words low = ((value >> 11) & 0xFFFFFFFFULL) | kTwoTo52Bits;  // 2^52 + low half
+  const Words high = (value >> 43) | kTwoTo84Bits;                   // 2^84 + high half * 2^32
+  const Reals whole =
+      (std::bit_cast<Reals>(high) - (kTwoTo84 + kTwoTo52)) + std::bit_cast<Reals>(low);
+  return whole * kTwoToMinus53;
 }
 
 // The twist one word at a time reads, for each word, the next word before it is rewritten and the
 // word half a state away: still old in the first half, already new in the second. Four at a
 // time read the same, the last word's next being the first word's new value kept past the end.
-template <InstructionSet kSet>
 [[gnu::always_inline]] inline void RefillBlock(MersenneTwister64Block& block) {
   constexpr std::size_t kSize = MersenneTwister64Block::kSize;
   constexpr std::size_t kHalf = kSize / 2;
@@ -89,7 +83,7 @@ template <InstructionSet kSet>
   for (std::size_t i = 0; i < kSize; i += kLanes) {
     const Words values = Temper(words(state + i));
     StoreLanes(block.Values.data() + i, values);
-    StoreLanes(block.Uniforms.data() + i, Uniform<kSet>(values));
+    StoreLanes(block.Uniforms.data() + i, Uniform(values));
   }
 }
 
@@ -106,23 +100,16 @@ template <InstructionSet kSet>
 }
 
 // Each kernel is compiled from the same source once per instruction set; the compiler lowers the
-// vectors to what the set has. Four lanes of multiplying and truncating gain nothing from
-// AVX-512, so choices have no kernel of their own for it. The wider sets are those of x86-64;
-// elsewhere only the baseline is built.
-void RefillBaseline(MersenneTwister64Block& block) { RefillBlock<InstructionSet::Baseline>(block); }
+// vectors to what the set has. The wider set is that of x86-64; elsewhere only the baseline is
+// built.
+void RefillBaseline(MersenneTwister64Block& block) { RefillBlock(block); }
 
 void FillChoicesBaseline(std::span<const double> uniforms, int n, int* choices) {
   FillChoices(uniforms, n, choices);
 }
 
 #if defined(__x86_64__)
-[[gnu::target("avx2")]] void RefillAvx2(MersenneTwister64Block& block) {
-  RefillBlock<InstructionSet::Avx2>(block);
-}
-
-[[gnu::target("avx512f,avx512vl,avx512dq")]] void RefillAvx512(MersenneTwister64Block& block) {
-  RefillBlock<InstructionSet::Avx512>(block);
-}
+[[gnu::target("avx2")]] void RefillAvx2(MersenneTwister64Block& block) { RefillBlock(block); }
 
 [[gnu::target("avx2")]] void FillChoicesAvx2(std::span<const double> uniforms, int n,
                                              int* choices) {
@@ -141,9 +128,6 @@ bool ProcessorRuns(InstructionSet set) {
       return true;
     case InstructionSet::Avx2:
       return __builtin_cpu_supports("avx2");
-    case InstructionSet::Avx512:
-      return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl") &&
-             __builtin_cpu_supports("avx512dq");
   }
   return false;
 #else
@@ -152,23 +136,19 @@ bool ProcessorRuns(InstructionSet set) {
 }
 
 InstructionSet FastestInstructionSet() {
-  for (const InstructionSet set : {InstructionSet::Avx512, InstructionSet::Avx2}) {
-    if (ProcessorRuns(set)) return set;
-  }
-  return InstructionSet::Baseline;
+  return ProcessorRuns(InstructionSet::Avx2) ? InstructionSet::Avx2 : InstructionSet::Baseline;
 }
 
 BlockRefill BlockRefillFor(InstructionSet set) {
 #if defined(__x86_64__)
   if (set == InstructionSet::Avx2) return RefillAvx2;
-  if (set == InstructionSet::Avx512) return RefillAvx512;
 #endif
   return RefillBaseline;
 }
 
 ChoiceFill ChoiceFillFor(InstructionSet set) {
 #if defined(__x86_64__)
-  if (set != InstructionSet::Baseline) return FillChoicesAvx2;
+  if (set == InstructionSet::Avx2) return FillChoicesAvx2;
 #endif
   return FillChoicesBaseline;
 }

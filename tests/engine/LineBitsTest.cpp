@@ -34,8 +34,8 @@ TEST_F(LineBitsTest, KeepsLinesApart) {
   EXPECT_EQ(bits.NextSet(0, 0), -1);
   EXPECT_EQ(bits.PreviousSet(2, 127), -1);
   bits.Assign(1, 64, false);
-  EXPECT_FALSE(bits.Test(1, 64));
-  EXPECT_TRUE(bits.Test(1, 63));
+  EXPECT_EQ(bits.PreviousSet(1, 65), 63);  // 64 is clear now, 63 still set
+  EXPECT_EQ(bits.NextSet(1, 62), 63);
   EXPECT_EQ(bits.NextSet(1, 63), 100);
   EXPECT_EQ(bits.PreviousSet(1, 100), 63);
 }

@@ -30,16 +30,12 @@ std::string SetName(const testing::TestParamInfo<InstructionSet>& info) {
       return "Baseline";
     case InstructionSet::Avx2:
       return "Avx2";
-    case InstructionSet::Avx512:
-      return "Avx512";
   }
   return "Unknown";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sets, InstructionSetTest,
-                         testing::Values(InstructionSet::Baseline, InstructionSet::Avx2,
-                                         InstructionSet::Avx512),
-                         SetName);
+                         testing::Values(InstructionSet::Baseline, InstructionSet::Avx2), SetName);
 
 double StandardUniform(std::mt19937_64& reference) {
   return static_cast<double>(reference() >> 11) * (1.0 / 9007199254740992.0);

@@ -105,8 +105,7 @@ TEST_F(AddWordEntryTest, RemovingMovesLastEntryIntoTheGap) {
 // than the generator's block of 312, from any position in the block, and leave the generator
 // just after them.
 TEST(ShuffleLongsTest, SwapsAsOneChoicePerElement) {
-  for (const InstructionSet set :
-       {InstructionSet::Baseline, InstructionSet::Avx2, InstructionSet::Avx512}) {
+  for (const InstructionSet set : {InstructionSet::Baseline, InstructionSet::Avx2}) {
     if (!ProcessorRuns(set)) continue;
     for (const int size : {0, 1, 2, 5, 311, 312, 313, 511, 512, 513, 1000}) {
       for (const int offset : {0, 1, 4, 311}) {
