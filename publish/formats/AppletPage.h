@@ -27,10 +27,10 @@ QString AppletChecksum(const Crossword& puzzle, bool solvingAllowed);
 int AppletWidth(int trimWidth);
 int AppletHeight(int trimHeight);
 
-// The applet page from the "HtmlTemplateJava" template's bytes: every word as four groups of <param> lines
-// (enciphered answers, clues, first columns, first rows), across words first, each direction in
-// increasing clue number. Clues go in as typed but for double quotes, which would end the
-// attribute and become apostrophes. Values in the code page, a character it cannot hold written
+// The applet page from the "HtmlTemplateJava" template's bytes: every word as four groups of
+// <param> lines (enciphered answers, clues, first columns, first rows), across words first, each
+// direction in increasing clue number. Clues go in as typed but for double quotes, which would end
+// the attribute and become apostrophes. Values in the code page, a character it cannot hold written
 // as a character reference; the template's bytes stay as they are. Ends in CRLF.
 QByteArray BuildAppletPage(const Crossword& puzzle, const QByteArray& templateBytes,
                            bool solvingAllowed, int codePage);

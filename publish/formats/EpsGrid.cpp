@@ -158,15 +158,15 @@ void DrawLetters(EpsBody& body, const Crossword& puzzle, const EpsMeasures& m, i
 // the allowance on every side; boxes a replaced template declares otherwise stay as written.
 QByteArray WidenBoundingBoxes(const QByteArray& head, const EpsMeasures& m, int allowance) {
   const QByteArray size = " 0 0 " + Number(m.Width).toLatin1() + ' ' + Number(m.Height).toLatin1();
-  const QByteArray widened = ' ' + Number(-allowance).toLatin1() + ' ' +
-                             Number(-allowance).toLatin1() + ' ' +
-                             Number(m.Width + allowance).toLatin1() + ' ' +
-                             Number(m.Height + allowance).toLatin1();
+  const QByteArray widened =
+      ' ' + Number(-allowance).toLatin1() + ' ' + Number(-allowance).toLatin1() + ' ' +
+      Number(m.Width + allowance).toLatin1() + ' ' + Number(m.Height + allowance).toLatin1();
   QList<QByteArray> lines = head.split('\n');
   for (QByteArray& line : lines) {
     const bool carriageReturn = line.endsWith('\r');
     const QByteArray text = carriageReturn ? line.chopped(1) : line;
-    for (const QByteArray label : {QByteArray("%%BoundingBox:"), QByteArray("%%PageBoundingBox:")}) {
+    for (const QByteArray& label :
+         {QByteArray("%%BoundingBox:"), QByteArray("%%PageBoundingBox:")}) {
       if (text == label + size) line = label + widened + (carriageReturn ? "\r" : "");
     }
   }

@@ -6,9 +6,9 @@
 #include "engine/Crossword.h"
 #include "publish/formats/AnswerHash.h"
 #include "publish/formats/ClueList.h"
+#include "publish/formats/PublishOptions.h"
 #include "publish/formats/Template.h"
 #include "publish/formats/WebText.h"
-#include "publish/formats/PublishOptions.h"
 
 namespace vantrel {
 namespace {

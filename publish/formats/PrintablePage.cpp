@@ -3,9 +3,9 @@
 #include "engine/Crossword.h"
 #include "platform/AnsiCodePage.h"
 #include "publish/formats/ClueList.h"
+#include "publish/formats/PublishOptions.h"
 #include "publish/formats/Template.h"
 #include "publish/formats/WebText.h"
-#include "publish/formats/PublishOptions.h"
 
 namespace vantrel {
 namespace {
@@ -60,7 +60,8 @@ QString GridRows(const Crossword& puzzle, bool answerKey, int codePage) {
   return rows;
 }
 
-QString ClueItems(const Crossword& puzzle, const PublishOptions& settings, WordDirection direction) {
+QString ClueItems(const Crossword& puzzle, const PublishOptions& settings,
+                  WordDirection direction) {
   QString items;
   for (const NumberedClue& clue : CluesInDirection(puzzle, direction)) {
     const WordEntry& entry = puzzle.Words.Entry(clue.WordIndex);

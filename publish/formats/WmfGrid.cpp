@@ -8,9 +8,9 @@
 #include "platform/MetafileRecorder.h"
 #include "platform/PlaceableMetafile.h"
 #include "publish/formats/GridSquares.h"
+#include "publish/formats/PublishOptions.h"
 #include "publish/formats/Skeleton.h"
 #include "publish/formats/TextMeasurer.h"
-#include "publish/formats/PublishOptions.h"
 
 namespace vantrel {
 namespace {
@@ -48,8 +48,8 @@ int Round(double value) { return static_cast<int>(std::lrint(value)); }
 
 class WmfGridPainter {
  public:
-  WmfGridPainter(const Crossword& puzzle, const PublishOptions& settings, int fontCharset, int codePage,
-                 const TextMeasurer& measurer)
+  WmfGridPainter(const Crossword& puzzle, const PublishOptions& settings, int fontCharset,
+                 int codePage, const TextMeasurer& measurer)
       : puzzle_(puzzle),
         settings_(settings),
         fontCharset_(fontCharset),

@@ -4,6 +4,7 @@
 
 #include "engine/Crossword.h"
 #include "platform/PrintSurface.h"
+#include "publish/formats/ClueList.h"
 #include "publish/formats/PublishOptions.h"
 #include "publish/print/PrintJob.h"
 #include "publish/print/PrintText.h"
@@ -30,11 +31,10 @@ QString ClueText(const Crossword& puzzle, const PublishOptions& options, int wor
 
 void AddDirection(std::vector<ClueLine>& lines, const Crossword& puzzle,
                   const PublishOptions& options, bool answerKey, const QString& title,
-                  int NumberedCell::*word) {
+                  WordDirection direction) {
   lines.push_back({ClueLine::Title, title});
-  for (int v = 1; v <= puzzle.NumberCount(); ++v) {
-    const int wordIndex = puzzle.Number(v).*word;
-    if (wordIndex != 0) lines.push_back({v, ClueText(puzzle, options, wordIndex, answerKey)});
+  for (const NumberedClue& clue : CluesInDirection(puzzle, direction)) {
+    lines.push_back({clue.Number, ClueText(puzzle, options, clue.WordIndex, answerKey)});
   }
 }
 
@@ -44,8 +44,8 @@ std::vector<ClueLine> MakeClueLines(const Crossword& puzzle, const PublishOption
                                     bool answerKey) {
   std::vector<ClueLine> lines;
   lines.reserve(puzzle.Words.WordCount() + 2);
-  AddDirection(lines, puzzle, options, answerKey, options.AcrossTitle, &NumberedCell::AcrossWord);
-  AddDirection(lines, puzzle, options, answerKey, options.DownTitle, &NumberedCell::DownWord);
+  AddDirection(lines, puzzle, options, answerKey, options.AcrossTitle, Across);
+  AddDirection(lines, puzzle, options, answerKey, options.DownTitle, Down);
   return lines;
 }
 
@@ -60,7 +60,7 @@ bool PrintClueColumns(PrintJob& job, std::vector<ClueLine> lines) {
   const int titleRoom = Round(surface.TextHeight(QStringLiteral("Wg")) + 2 * clueRoom);
   surface.SetFontSize(std::nearbyint(textSize));
 
-  const int columnWidth = Round(job.Layout.PaperWidth - 3960) / 2;
+  const int columnWidth = (job.Layout.PaperWidth - 3960) / 2;
   const int columnLeft[2] = {PrintLayout::Left, columnWidth + 2160};
   int column = 0;
   int columnTop = Round(surface.CurrentY());

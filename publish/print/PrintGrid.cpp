@@ -20,10 +20,10 @@ constexpr int kSpaceCode = 32;
 int CellLeft(const PrintJob& job, int x) { return job.Layout.CellLeft(x, job.Puzzle.TrimLeft); }
 int CellTop(const PrintJob& job, int y) { return job.Layout.CellTop(y, job.Puzzle.TrimTop); }
 
-void FillCell(PrintJob& job, int x, int y) {
+void CellRectangle(PrintJob& job, int x, int y, bool filled) {
   const int left = CellLeft(job, x);
   const int top = CellTop(job, y);
-  job.Surface.Rectangle(left, top, left + job.Layout.Cell, top + job.Layout.Cell, true);
+  job.Surface.Rectangle(left, top, left + job.Layout.Cell, top + job.Layout.Cell, filled);
 }
 
 void PrintSkeleton(PrintJob& job) {
@@ -38,10 +38,7 @@ void PrintSkeleton(PrintJob& job) {
   surface.SetDrawWidth(kLinePixels);
   surface.SetForeColor(kBlack);
   ForEachTrimmedCell(job.Puzzle, [&](int x, int y) {
-    if (IsUnusedSquare(job.Puzzle, x, y)) return;
-    const int left = CellLeft(job, x);
-    const int top = CellTop(job, y);
-    surface.Rectangle(left, top, left + job.Layout.Cell, top + job.Layout.Cell, false);
+    if (!IsUnusedSquare(job.Puzzle, x, y)) CellRectangle(job, x, y, false);
   });
 }
 
@@ -51,7 +48,7 @@ void PrintFilledGrid(PrintJob& job) {
   const int cell = job.Layout.Cell;
   surface.SetForeColor(job.Layout.Grey);
   ForEachTrimmedCell(puzzle, [&](int x, int y) {
-    if (IsUnusedSquare(puzzle, x, y)) FillCell(job, x, y);
+    if (IsUnusedSquare(puzzle, x, y)) CellRectangle(job, x, y, true);
   });
   surface.SetDrawWidth(kLinePixels);
   surface.SetForeColor(kBlack);

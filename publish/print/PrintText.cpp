@@ -54,21 +54,15 @@ struct WrappedLine {
 
 WrappedLine FindLine(const PrintSurface& surface, const QString& text, qsizetype position,
                      double width) {
-  const qsizetype space = text.indexOf(u' ', position);
-  const qsizetype lineBreak = text.indexOf(kCrLf, position);
-  if (space < 0 && lineBreak < 0) return {text.size(), text.size()};
-  if (lineBreak >= 0 && (space < 0 || lineBreak < space)) return {lineBreak, lineBreak + 2};
   // Whole words are added while the line, its trailing space included, stays within the width;
   // the first word is always taken.
-  qsizetype candidate = space;
+  qsizetype end = NextBreak(text, position);
   for (;;) {
-    const qsizetype next = NextBreak(text, candidate + 1);
-    if (surface.TextWidth(text.mid(position, next - position + 1)) > width) {
-      return {candidate, candidate + 1};
-    }
-    if (next >= text.size()) return {text.size(), text.size()};
-    if (text.mid(next, 2) == kCrLf) return {next, next + 2};
-    candidate = next;
+    if (end >= text.size()) return {text.size(), text.size()};
+    if (text.mid(end, 2) == kCrLf) return {end, end + 2};
+    const qsizetype next = NextBreak(text, end + 1);
+    if (surface.TextWidth(text.mid(position, next - position + 1)) > width) return {end, end + 1};
+    end = next;
   }
 }
 

@@ -47,7 +47,6 @@ public class VantrelCrossword extends Applet implements ActionListener, MouseLis
   private static final Color LETTER_CHEATED = new Color(0x2080D0);
   private static final Color HEADING = new Color(0x5D6A86);
   private static final Color LINK = new Color(0x2080D0);
-  private static final Color QUIET = new Color(0x808080);
 
   private static final String CLOSE_TEXT = "[ close ]";
   private static final String HELP_TEXT =
@@ -309,9 +308,10 @@ public class VantrelCrossword extends Applet implements ActionListener, MouseLis
   private boolean BuildGrid() {
     if (!BuildGridCells()) return false;
     // Clue numbers run in reading order over the squares where a word starts.
+    for (int word = 0; word < wordCount; word++) numberAt[CellOf(word, 0)] = 1;
     int number = 0;
-    for (int cell = 0; cell < solution.length; cell++) {
-      if (StartsWord(cell)) numberAt[cell] = ++number;
+    for (int cell = 0; cell < numberAt.length; cell++) {
+      if (numberAt[cell] != 0) numberAt[cell] = ++number;
     }
     return true;
   }
@@ -327,15 +327,7 @@ public class VantrelCrossword extends Applet implements ActionListener, MouseLis
               + "damaged.";
   }
 
-  private boolean StartsWord(int cell) {
-    for (int word = 0; word < wordCount; word++) {
-      if (wordY[word] * gridWidth + wordX[word] == cell) return true;
-    }
-    return false;
-  }
-
   private void AddControls() {
-    if (!accepted) return;
     addMouseListener(this);
     int left = SideColumnLeft();
     checkButton = AddButton("check puzzle", left, 90);
