@@ -77,7 +77,6 @@ LibraryAboutForm::LibraryAboutForm(QWidget* parent)
                      Tahoma(8.25, true, true));
   WebLink = Link(this, QStringLiteral("WebLink"), QStringLiteral("https://www.morvane.example/"),
                  QPoint(84, 222), Tahoma(8.25, false, true));
-  WebLink->setCursor(CloseButton->cursor());
   VersionLabel = Text(this, QStringLiteral("Version X.X.X"), QRect(20, 264, 200, 18));
   VersionLabel->setObjectName(QStringLiteral("VersionLabel"));
   VersionLabel->setText(QStringLiteral("Version ") + QStringLiteral(VANTREL_AUTOUPDATE_VERSION));
