@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QWidget>
 #include <QtMath>
 #include <cmath>
 
@@ -102,6 +103,21 @@ void PaintButton(QPainter& painter, const QRect& area, const QString& caption, b
 }
 
 }  // namespace
+
+QFont TahomaFont(qreal points, bool bold, bool underline) {
+  QFont font(QStringLiteral("Tahoma"));
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  font.setUnderline(underline);
+  return font;
+}
+
+void SetHeadingLook(QWidget& heading) {
+  heading.setFont(TahomaFont(11.25, true));
+  QPalette colours = heading.palette();
+  colours.setColor(QPalette::WindowText, HeadingColour);
+  heading.setPalette(colours);
+}
 
 QPixmap SpriteSheet(qreal ratio) {
   QPixmap sheet = Canvas(Sprite::SheetSize, ratio);

@@ -1,14 +1,22 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QIcon>
 #include <QPixmap>
 #include <QRect>
+
+class QWidget;
 
 namespace vantrel::autoupdate {
 
 inline const QColor DialogBackground(244, 244, 240);
 inline const QColor HeadingColour(47, 103, 150);
+
+// The windows' typeface, Tahoma, at the size given.
+QFont TahomaFont(qreal points, bool bold = false, bool underline = false);
+// A window's heading: large bold Tahoma in the heading colour.
+void SetHeadingLook(QWidget& heading);
 
 // The update dialog's sprite sheet, 260 by 200 pixels, and the regions cut from it.
 namespace Sprite {

@@ -28,21 +28,21 @@ const PropertyAccess kProperties[] = {
     {"URL", &VantrelAutoUpdate::URL, &VantrelAutoUpdate::SetURL},
 };
 
+bool Is(const QString& name, const char* member) {
+  return name.compare(QLatin1String(member), Qt::CaseInsensitive) == 0;
+}
+
 const PropertyAccess* FindProperty(const QString& name) {
   for (const PropertyAccess& property : kProperties) {
-    if (name.compare(QLatin1String(property.Name), Qt::CaseInsensitive) == 0) return &property;
+    if (Is(name, property.Name)) return &property;
   }
   return nullptr;
 }
 
 // What the platform's late binding answers for a name the object does not have.
 AutomationError UnknownName(const QString& name) {
-  return AutomationError{438, QStringLiteral("VantrelAutoUpdate"),
+  return AutomationError{438, VantrelAutoUpdate::ErrorSource,
                          QStringLiteral("Object doesn't support this property or method: ") + name};
-}
-
-bool Is(const QString& name, const char* member) {
-  return name.compare(QLatin1String(member), Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace

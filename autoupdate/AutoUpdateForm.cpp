@@ -24,19 +24,12 @@ constexpr int kBandHeight = 40;
 constexpr int kMarqueeInterval = 50;
 const QColor kNotListedBackground(232, 232, 228);
 
-QFont Tahoma(qreal points, bool bold = false) {
-  QFont font(QStringLiteral("Tahoma"));
-  font.setPointSizeF(points);
-  font.setBold(bold);
-  return font;
-}
-
 QLabel* PageText(QWidget* page, const QString& text, const QRect& place, bool bold = false) {
   auto* label = new QLabel(text, page);
   label->setGeometry(place);
   label->setWordWrap(true);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setFont(Tahoma(9, bold));
+  label->setFont(TahomaFont(9, bold));
   return label;
 }
 
@@ -59,7 +52,7 @@ AutoUpdateForm::AutoUpdateForm(QWidget* parent)
   setWindowTitle(QStringLiteral("AutoUpdate"));
   setWindowIcon(WindowIcon());
   setFixedSize(kInnerSize);
-  setFont(Tahoma(8.25));
+  setFont(TahomaFont(8.25));
   setAttribute(Qt::WA_OpaquePaintEvent);
   ResPic = SpriteSheet(devicePixelRatioF());
   CreatePages();
@@ -128,10 +121,7 @@ void AutoUpdateForm::CreateControls() {
   ProductNameLabel = new QLabel(QStringLiteral("(ProductNameHere)"), this);
   ProductNameLabel->setObjectName(QStringLiteral("ProductNameLabel"));
   ProductNameLabel->setGeometry(kPagePlace.x(), 20, kPageSize.width(), 28);
-  ProductNameLabel->setFont(Tahoma(11.25, true));
-  QPalette heading = ProductNameLabel->palette();
-  heading.setColor(QPalette::WindowText, HeadingColour);
-  ProductNameLabel->setPalette(heading);
+  SetHeadingLook(*ProductNameLabel);
 
   ProgressBar = new VantrelMarquee(this);
   ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
@@ -155,9 +145,7 @@ void AutoUpdateForm::CreateControls() {
 
   AboutButton = new ClickableLabel(QStringLiteral("About..."), this);
   AboutButton->setObjectName(QStringLiteral("AboutButton"));
-  QFont small = Tahoma(6.75);
-  small.setUnderline(true);
-  AboutButton->setFont(small);
+  AboutButton->setFont(TahomaFont(6.75, false, true));
   AboutButton->setAutoFillBackground(true);
   QPalette greyOnWhite = AboutButton->palette();
   greyOnWhite.setColor(QPalette::Window, Qt::white);

@@ -7,21 +7,6 @@
 
 namespace vantrel::autoupdate {
 
-namespace {
-
-constexpr int kUnrepresentable = '?';
-
-bool FitsCodePage(const QString& text, int codePage) {
-  for (const QChar c : text) {
-    if (c != QLatin1Char(kUnrepresentable) && AnsiCodeOf(c, codePage) == kUnrepresentable) {
-      return false;
-    }
-  }
-  return true;
-}
-
-}  // namespace
-
 QString PackageFileName(const QString& packageUrl) {
   const QString name = packageUrl.mid(packageUrl.lastIndexOf(QLatin1Char('/')) + 1);
   if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) {
@@ -45,8 +30,8 @@ QStringList HandOffLines(const QString& appPath, const QString& packagePath, con
 QByteArray HandOffText(const QStringList& lines) {
   QString text;
   for (const QString& line : lines) text += line + QStringLiteral("\r\n");
-  const int codePage = LocaleAnsiCodePage();
-  return FitsCodePage(text, codePage) ? EncodeAnsi(text, codePage) : text.toUtf8();
+  if (const auto bytes = EncodeAnsiExactly(text, LocaleAnsiCodePage())) return *bytes;
+  return text.toUtf8();
 }
 
 }  // namespace vantrel::autoupdate

@@ -16,14 +16,6 @@ const QColor kDivider(190, 196, 204);
 constexpr int kUpperDivider = 48;
 constexpr int kLowerDivider = 252;
 
-QFont Tahoma(qreal points, bool bold = false, bool underline = false) {
-  QFont font(QStringLiteral("Tahoma"));
-  font.setPointSizeF(points);
-  font.setBold(bold);
-  font.setUnderline(underline);
-  return font;
-}
-
 QLabel* Text(QWidget* parent, const QString& text, const QRect& place) {
   auto* label = new QLabel(text, parent);
   label->setGeometry(place);
@@ -51,13 +43,10 @@ LibraryAboutForm::LibraryAboutForm(QWidget* parent)
   setWindowTitle(QStringLiteral("About AutoUpdate"));
   setWindowIcon(WindowIcon());
   setFixedSize(kWindowSize);
-  setFont(Tahoma(8.25));
+  setFont(TahomaFont(8.25));
 
   QLabel* heading = Text(this, QStringLiteral("About AutoUpdate..."), QRect(20, 14, 360, 26));
-  heading->setFont(Tahoma(11.25, true));
-  QPalette headingColours = heading->palette();
-  headingColours.setColor(QPalette::WindowText, HeadingColour);
-  heading->setPalette(headingColours);
+  SetHeadingLook(*heading);
   Text(this,
        QStringLiteral("No personal information is sent to any party during this process.  A "
                       "product catalog containing the version numbers and other information "
@@ -71,13 +60,12 @@ LibraryAboutForm::LibraryAboutForm(QWidget* parent)
                       "product that is being updated, see that product's About box.  For more "
                       "about AutoUpdate, visit the Morvane web site."),
        QRect(20, 164, 360, 52));
-  Text(this, QStringLiteral("Website:"), QRect(20, 222, 60, 18))->setFont(Tahoma(8.25, true));
+  Text(this, QStringLiteral("Website:"), QRect(20, 222, 60, 18))->setFont(TahomaFont(8.25, true));
 
   CloseButton = Link(this, QStringLiteral("CloseButton"), QStringLiteral("close"), QPoint(340, 264),
-                     Tahoma(8.25, true, true));
+                     TahomaFont(8.25, true, true));
   WebLink = Link(this, QStringLiteral("WebLink"), QStringLiteral("https://www.morvane.example/"),
-                 QPoint(84, 222), Tahoma(8.25, false, true));
-  WebLink->setCursor(CloseButton->cursor());
+                 QPoint(84, 222), TahomaFont(8.25, false, true));
   VersionLabel = Text(this, QStringLiteral("Version X.X.X"), QRect(20, 264, 200, 18));
   VersionLabel->setObjectName(QStringLiteral("VersionLabel"));
   VersionLabel->setText(QStringLiteral("Version ") + QStringLiteral(VANTREL_AUTOUPDATE_VERSION));

@@ -130,15 +130,6 @@ void VantrelAutoUpdate::StartDownload(const QString& address, Kind kind) {
   if (!downloader_.Start(address)) downloadKind_ = NoDownload;
 }
 
-bool VantrelAutoUpdate::FindCatalogueEntry() {
-  const std::optional<CatalogueEntry> entry =
-      autoupdate::FindCatalogueEntry(catalogueLines_, appName_);
-  if (!entry) return false;
-  latest_ = entry->Version;
-  packageUrl_ = entry->PackageUrl;
-  return true;
-}
-
 void VantrelAutoUpdate::DownloadComplete(DownloadStatus status, const QByteArray& data) {
   if (status == DownloadStatus::Error) {
     DownloadFailed();
@@ -187,8 +178,8 @@ void VantrelAutoUpdate::ShowResultPage(int page) {
 }
 
 void VantrelAutoUpdate::ProcessCatalogue(const QByteArray& data) {
-  catalogueLines_ = SplitCatalogue(data);
-  if (!FindCatalogueEntry()) {
+  const std::optional<CatalogueEntry> entry = FindCatalogueEntry(SplitCatalogue(data), appName_);
+  if (!entry) {
     if (updateMode_ == SilentCheck) {
       emit NoUpdates();
       EndCheck();
@@ -198,6 +189,8 @@ void VantrelAutoUpdate::ProcessCatalogue(const QByteArray& data) {
     }
     return;
   }
+  latest_ = entry->Version;
+  packageUrl_ = entry->PackageUrl;
   const bool newer = latest_.IsNewerThan(current_);
   if (updateMode_ == SilentCheck) {
     if (!newer) {

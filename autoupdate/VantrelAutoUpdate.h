@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QPointer>
 #include <QString>
-#include <QStringList>
 #include <QWidget>
 #include <optional>
 
@@ -96,7 +95,6 @@ class VantrelAutoUpdate : public QWidget {
  private:
   std::optional<AutomationError> ValidateSettings() const;
   void StartDownload(const QString& address, Kind kind);
-  bool FindCatalogueEntry();
   void DownloadComplete(DownloadStatus status, const QByteArray& data);
   void ProcessCatalogue(const QByteArray& data);
   void DownloadFailed();
@@ -116,7 +114,6 @@ class VantrelAutoUpdate : public QWidget {
 
   Mode updateMode_ = Idle;
   Kind downloadKind_ = NoDownload;
-  QStringList catalogueLines_;
   ProductVersion latest_;
   QString packageUrl_;
   QString packagePath_;

@@ -28,24 +28,13 @@ void VantrelHotspot::SetPicture(const QPixmap& picture) {
   emit PropertyChanged(QStringLiteral("Picture"));
 }
 
-void VantrelHotspot::resizeEvent(QResizeEvent*) {
-  cachedWidth_ = width();
-  cachedHeight_ = height();
-  update();
-}
-
 void VantrelHotspot::paintEvent(QPaintEvent*) {
   if (picture_.isNull()) return;
-  const int top = pictureY_ + (hovering_ ? cachedHeight_ : 0);
+  const int top = pictureY_ + (hovering_ ? height() : 0);
   const qreal ratio = picture_.devicePixelRatio();
   QPainter painter(this);
-  painter.drawPixmap(
-      rect(), picture_,
-      QRectF(pictureX_ * ratio, top * ratio, cachedWidth_ * ratio, cachedHeight_ * ratio));
-}
-
-bool VantrelHotspot::IsInside(QPoint point) const {
-  return point.x() >= 0 && point.y() >= 0 && point.x() < cachedWidth_ && point.y() < cachedHeight_;
+  painter.drawPixmap(rect(), picture_,
+                     QRectF(pictureX_ * ratio, top * ratio, width() * ratio, height() * ratio));
 }
 
 void VantrelHotspot::SetHovering(bool hovering) {
@@ -61,14 +50,14 @@ void VantrelHotspot::SetHovering(bool hovering) {
 void VantrelHotspot::mouseMoveEvent(QMouseEvent* event) {
   if (!hovering_) {
     SetHovering(true);
-  } else if (!IsInside(event->position().toPoint())) {
+  } else if (!rect().contains(event->position().toPoint())) {
     SetHovering(false);
   }
 }
 
 void VantrelHotspot::mouseReleaseEvent(QMouseEvent* event) {
   SetHovering(false);
-  if (IsInside(event->position().toPoint())) emit Click();
+  if (rect().contains(event->position().toPoint())) emit Click();
 }
 
 }  // namespace vantrel::autoupdate

@@ -29,21 +29,17 @@ class VantrelHotspot : public QWidget {
   void Click();
 
  protected:
-  void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  bool IsInside(QPoint point) const;
   void SetHovering(bool hovering);
 
   int pictureX_ = 0;
   int pictureY_ = 0;
   QPixmap picture_;
   bool hovering_ = false;
-  int cachedWidth_ = 0;
-  int cachedHeight_ = 0;
 };
 
 }  // namespace vantrel::autoupdate

@@ -147,13 +147,12 @@ class AboutUpdateTest : public ComponentTest {
   void SetUp() override {
     ASSERT_EQ(RunRegistrationEntryPoint(kLibrary, ComponentEntryPoint::Register), 0);
     ASSERT_TRUE(server_.IsRunning() && key_.IsValid());
-    qputenv("TMPDIR", QFile::encodeName(work_.path()));
     TrustKeys({key_.PublicKey()});
     VantrelRegistry machine;
     machine.SetRootPath(QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\Morvane\\VantrelCrossword"));
     machine.SetValue(QStringLiteral("Update URL"), server_.Url(QStringLiteral("updates.aul")));
 
-    ASSERT_TRUE(QDir(work_.path()).mkdir(QStringLiteral("product")));
+    ASSERT_TRUE(QDir(work_.Folder()).mkdir(QStringLiteral("product")));
     ASSERT_TRUE(ToyPackages::Write(Product(QStringLiteral("restart")),
                                    "#!/bin/sh\necho restarted > \"$0.ran\"\n"));
     ASSERT_TRUE(QFile::setPermissions(Product(QStringLiteral("restart")),
@@ -165,10 +164,9 @@ class AboutUpdateTest : public ComponentTest {
                 "VantrelCrossword=1.3.0=" +
                     server_.Url(QStringLiteral("VantrelCrossword-1.3.0.msi")).toLatin1() + "\r\n");
   }
-  ~AboutUpdateTest() override { qputenv("TMPDIR", oldTemporary_); }
 
   QString Product(const QString& name) const {
-    return QDir(work_.path()).filePath(QStringLiteral("product/") + name);
+    return QDir(work_.Folder()).filePath(QStringLiteral("product/") + name);
   }
 
   // Clicks "Check for updates"; step gets the update dialog after its Next button.
@@ -184,12 +182,12 @@ class AboutUpdateTest : public ComponentTest {
     aboutOpen_ = about->isVisible();
   }
 
-  QTemporaryDir work_;
-  QByteArray oldTemporary_ = qgetenv("TMPDIR");
   UpdateServer server_;
   SigningKey key_;
   ToyPackages toys_;
   bool aboutOpen_ = false;
+  // Also the product's folder.
+  RedirectedTempFolder work_;
 };
 
 TEST_F(AboutUpdateTest, SignedUpdateIsInstalledAndTheProgramAskedToEnd) {

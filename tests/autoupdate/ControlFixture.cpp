@@ -1,15 +1,8 @@
 #include "ControlFixture.h"
 
-#include <QFile>
-
 namespace vantrel::testing {
 
 namespace {
-
-QByteArray ReadAll(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 class FakeDatabase : public InstallerDatabase {
  public:
@@ -57,12 +50,7 @@ QByteArray FakePackage(const QString& upgradeCode) {
   return "PACKAGE" + upgradeCode.toLatin1() + "\nfiles of the toy product\n";
 }
 
-ControlFixture::ControlFixture() : oldTemporary_(qgetenv("TMPDIR")) {
-  qputenv("TMPDIR", QFile::encodeName(temporary_.path()));
-  TrustKeys({key_.PublicKey()});
-}
-
-ControlFixture::~ControlFixture() { qputenv("TMPDIR", oldTemporary_); }
+ControlFixture::ControlFixture() { TrustKeys({key_.PublicKey()}); }
 
 void ControlFixture::PublishCatalogue(const QString& version, const QString& packageName) {
   server_.Put(QStringLiteral("updates.aul"),
@@ -100,7 +88,7 @@ std::unique_ptr<autoupdate::VantrelAutoUpdate> ControlFixture::MakeControl(const
 }
 
 QStringList ControlFixture::UpdateFolders() const {
-  return QDir(temporary_.path()).entryList({QStringLiteral("VantrelUpdate-*")}, QDir::Dirs);
+  return QDir(temporary_.Folder()).entryList({QStringLiteral("VantrelUpdate-*")}, QDir::Dirs);
 }
 
 QStringList ControlFixture::HandOffReceived() const {

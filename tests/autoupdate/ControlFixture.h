@@ -48,7 +48,6 @@ QByteArray FakePackage(const QString& upgradeCode);
 class ControlFixture : public ::testing::Test {
  protected:
   ControlFixture();
-  ~ControlFixture() override;
 
   // A catalogue with the one line "Toy=version=address of packageName".
   void PublishCatalogue(const QString& version, const QString& packageName);
@@ -65,15 +64,14 @@ class ControlFixture : public ::testing::Test {
   QString HelperStartedAs() const;
 
   TemporaryRegistry registry_;
-  QTemporaryDir temporary_;
   QTemporaryDir received_;
-  QByteArray oldTemporary_;
   UpdateServer server_;
   SigningKey key_;
   ScriptedPrompter prompter_;
   FakeInstaller::Record installer_;
   QStringList relatedProducts_;
   bool installerMissing_ = false;
+  RedirectedTempFolder temporary_;
 };
 
 }  // namespace vantrel::testing

@@ -157,7 +157,7 @@ TEST_F(ControlTest, AcceptedUpdateIsHandedToTheHelperFromAPrivateFolder) {
     const QFileInfo packageFile(control->PackagePath());
     EXPECT_EQ(packageFile.fileName(), QStringLiteral("Toy-1.1.0.msi"));
     const QFileInfo folder(packageFile.absolutePath());
-    EXPECT_EQ(folder.absolutePath(), QFileInfo(temporary_.path()).absoluteFilePath());
+    EXPECT_EQ(folder.absolutePath(), QFileInfo(temporary_.Folder()).absoluteFilePath());
     EXPECT_TRUE(folder.fileName().startsWith(QStringLiteral("VantrelUpdate-")));
     const QFile::Permissions access = QFile::permissions(folder.absoluteFilePath());
     EXPECT_TRUE(access.testFlags(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));

@@ -25,7 +25,6 @@ class EndToEndTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(server_.IsRunning());
     ASSERT_TRUE(key_.IsValid());
-    qputenv("TMPDIR", QFile::encodeName(temporary_.path()));
     TrustKeys({key_.PublicKey()});
 
     ASSERT_TRUE(QDir(work_.path()).mkdir(kProduct));
@@ -52,8 +51,6 @@ class EndToEndTest : public ::testing::Test {
                 "Toy Product=1.1.0=" + server_.Url(kPackage).toLatin1() + "\r\n");
   }
 
-  ~EndToEndTest() override { qputenv("TMPDIR", oldTemporary_); }
-
   QString ProductFolder() const { return QDir(work_.path()).filePath(kProduct); }
   QString Served(const QString& name) const { return QDir(server_.Folder()).filePath(name); }
   QString Marker() const { return QDir(work_.path()).filePath(QStringLiteral("marker")); }
@@ -65,7 +62,7 @@ class EndToEndTest : public ::testing::Test {
   }
   QStringList UpdateFolderFiles() const {
     QStringList files;
-    const QDir temporary(temporary_.path());
+    const QDir temporary(temporary_.Folder());
     for (const QString& folder : temporary.entryList({"VantrelUpdate-*"}, QDir::Dirs)) {
       files += QDir(temporary.filePath(folder)).entryList(QDir::Files);
     }
@@ -89,14 +86,13 @@ class EndToEndTest : public ::testing::Test {
   const QString kPackage = QStringLiteral("Toy-1.1.0.msi");
   TemporaryRegistry registry_;
   QTemporaryDir work_;
-  QTemporaryDir temporary_;
-  QByteArray oldTemporary_ = qgetenv("TMPDIR");
   UpdateServer server_;
   SigningKey key_;
   ToyPackages toys_;
   QStringList oldProducts_;
   int hostExitCode_ = -1;
   QString hostErrors_;
+  RedirectedTempFolder temporary_;
 };
 
 TEST_F(EndToEndTest, SignedUpdateIsInstalledAndTheProductRestarted) {

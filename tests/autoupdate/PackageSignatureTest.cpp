@@ -9,12 +9,8 @@
 namespace vantrel::autoupdate {
 namespace {
 
+using testing::ReadAll;
 using testing::SigningKey;
-
-QByteArray ReadAll(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 class PackageSignatureTest : public ::testing::Test {
  protected:

@@ -11,11 +11,6 @@ namespace vantrel::testing {
 
 namespace {
 
-QByteArray ReadAll(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 bool RunTool(const QString& program, const QStringList& arguments) {
   QProcess process;
   process.start(program, arguments);
@@ -99,6 +94,17 @@ void TrustKeys(const QStringList& publicKeys) {
   VantrelRegistry registry;
   registry.SetRootPath(QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\Morvane\\VantrelUpdateOCX"));
   registry.SetValue(QStringLiteral("Trusted keys"), publicKeys.join(QLatin1Char(';')));
+}
+
+RedirectedTempFolder::RedirectedTempFolder() : oldValue_(qgetenv("TMPDIR")) {
+  qputenv("TMPDIR", QFile::encodeName(folder_.path()));
+}
+
+RedirectedTempFolder::~RedirectedTempFolder() { qputenv("TMPDIR", oldValue_); }
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 }  // namespace vantrel::testing

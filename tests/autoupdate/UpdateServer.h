@@ -58,4 +58,23 @@ class SigningKey {
 // Makes the keys the only ones the update library trusts, in the machine-wide setting.
 void TrustKeys(const QStringList& publicKeys);
 
+// Points the temporary folder (TMPDIR), where the update library makes its folders, at an empty
+// folder of its own while the object lives.
+class RedirectedTempFolder {
+ public:
+  RedirectedTempFolder();
+  ~RedirectedTempFolder();
+  RedirectedTempFolder(const RedirectedTempFolder&) = delete;
+  RedirectedTempFolder& operator=(const RedirectedTempFolder&) = delete;
+
+  QString Folder() const { return folder_.path(); }
+
+ private:
+  QTemporaryDir folder_;
+  QByteArray oldValue_;
+};
+
+// The file's bytes; empty when it cannot be read.
+QByteArray ReadAll(const QString& path);
+
 }  // namespace vantrel::testing
