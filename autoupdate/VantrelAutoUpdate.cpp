@@ -109,11 +109,7 @@ std::optional<AutomationError> VantrelAutoUpdate::SilentUpdate() {
   return std::nullopt;
 }
 
-void VantrelAutoUpdate::StartCatalogueCheck() {
-  StartDownload(url_, CatalogueDownload);
-  // A catalogue that cannot even be asked for is a failed download, not a check that never ends.
-  if (downloadKind_ == NoDownload) DownloadFailed();
-}
+void VantrelAutoUpdate::StartCatalogueCheck() { StartDownload(url_, CatalogueDownload); }
 
 void VantrelAutoUpdate::CancelUpdate() {
   updateMode_ = Idle;
@@ -125,9 +121,11 @@ void VantrelAutoUpdate::AboutBox() {
   about.exec();
 }
 
+// An address that cannot even be asked for fails like a download that did, so that no check
+// waits for ever for an answer.
 void VantrelAutoUpdate::StartDownload(const QString& address, Kind kind) {
   downloadKind_ = kind;
-  if (!downloader_.Start(address)) downloadKind_ = NoDownload;
+  if (!downloader_.Start(address)) DownloadFailed();
 }
 
 void VantrelAutoUpdate::DownloadComplete(DownloadStatus status, const QByteArray& data) {
@@ -143,7 +141,6 @@ void VantrelAutoUpdate::DownloadComplete(DownloadStatus status, const QByteArray
       // Nothing is done with a package before its signature has been checked.
       packageData_ = data;
       StartDownload(packageUrl_ + QStringLiteral(".minisig"), SignatureDownload);
-      if (downloadKind_ == NoDownload) DownloadFailed();
       break;
     case SignatureDownload:
       CheckSignature(data);
@@ -219,7 +216,6 @@ void VantrelAutoUpdate::ProcessCatalogue(const QByteArray& data) {
       dialog_->ContentPanel[DownloadingPage]->show();
     }
     StartDownload(packageUrl_, PackageDownload);
-    if (downloadKind_ == NoDownload) ShowResultPage(UnavailablePage);
   }
 }
 

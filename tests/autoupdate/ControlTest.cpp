@@ -119,7 +119,7 @@ TEST_F(ControlTest, CancelledCheckStillReportsAFailingDownload) {
   EXPECT_TRUE(log.WaitFor("NoUpdates"));
 }
 
-TEST_F(ControlTest, ACatalogueThatCannotBeAskedForIsAFailedDownload) {
+TEST_F(ControlTest, AnAddressThatCannotBeAskedForIsAFailedDownload) {
   for (const char* address : {"ftp://127.0.0.1/updates.aul", "not an address at all"}) {
     auto control = MakeControl();
     control->SetURL(QString::fromLatin1(address));
@@ -128,6 +128,15 @@ TEST_F(ControlTest, ACatalogueThatCannotBeAskedForIsAFailedDownload) {
     EXPECT_EQ(log.Events, QStringList{"NoUpdates"}) << address;
     EXPECT_EQ(control->UpdateMode(), VantrelAutoUpdate::Idle);
   }
+  // The same for a package the catalogue names by such an address: the check ends.
+  server_.Put(QStringLiteral("updates.aul"), "Toy=1.1.0=ftp://127.0.0.1/Toy.msi\r\n");
+  auto control = MakeControl();
+  EventLog log(*control, true);
+  EXPECT_FALSE(control->SilentUpdate());
+  ASSERT_TRUE(log.WaitFor("NoUpdates"));
+  EXPECT_EQ(log.Events, (QStringList{"UpdatesFound 0", "NoUpdates"}));
+  EXPECT_EQ(control->UpdateMode(), VantrelAutoUpdate::Idle);
+  EXPECT_EQ(control->DownloadKind(), VantrelAutoUpdate::NoDownload);
 }
 
 TEST_F(ControlTest, AcceptedUpdateIsHandedToTheHelperFromAPrivateFolder) {
