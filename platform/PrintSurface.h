@@ -5,7 +5,7 @@
 
 namespace vantrel {
 
-// A colour as 0xAARRGGBB, the layout Qt's PrintColor uses.
+// A colour as 0xAARRGGBB, the layout of Qt's QRgb.
 using PrintColor = quint32;
 
 constexpr PrintColor PrintRgb(int red, int green, int blue) {
@@ -50,8 +50,8 @@ struct PrintOperation {
 
   Kind Op;
   QString Text;  // DocumentName, FontName, Print
-  double Value =
-      0;  // Copies, DrawWidth, ForeColor (an RGB value), FontSize, FontWeight, FontCharset
+  // Copies, DrawWidth, ForeColor (a PrintColor), FontSize, FontWeight, FontCharset
+  double Value = 0;
   bool Flag = false;  // Print: with a line break; Rectangle: filled; FontTransparent, FontItalic
   double X1 = 0;      // Line, Rectangle: two opposite corners
   double Y1 = 0;

@@ -2,6 +2,7 @@
 
 #include <QStringView>
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace vantrel {
@@ -10,6 +11,16 @@ namespace {
 
 // Names and paths that compare equal without regard to case have the same folded form.
 QString Folded(const QString& name) { return name.toCaseFolded(); }
+
+// The position of each item by the folded form of its name.
+template <typename Item, typename NameOf>
+QHash<QString, qsizetype> FoldedIndex(const std::vector<Item>& items, NameOf nameOf) {
+  QHash<QString, qsizetype> index;
+  for (qsizetype i = 0; i < static_cast<qsizetype>(items.size()); ++i) {
+    index.insert(Folded(std::invoke(nameOf, items[i])), i);
+  }
+  return index;
+}
 
 bool IsBelow(QStringView path, QStringView ancestor) {
   return path.size() > ancestor.size() && path[ancestor.size()] == u'\\' &&
@@ -182,10 +193,7 @@ void RegistryKey::RemoveValue(const QString& name) {
   const auto found = valueIndex_.constFind(Folded(name));
   if (found == valueIndex_.constEnd()) return;
   values_.erase(values_.begin() + *found);
-  valueIndex_.clear();
-  for (qsizetype i = 0; i < static_cast<qsizetype>(values_.size()); ++i) {
-    valueIndex_.insert(Folded(values_[i].Name), i);
-  }
+  valueIndex_ = FoldedIndex(values_, &RegistryValue::Name);
 }
 
 RegistryDocument RegistryDocument::Parse(const QByteArray& text) {
@@ -250,10 +258,7 @@ void RegistryDocument::RemoveKey(const QString& path) {
   std::erase_if(keys_, [&](const RegistryKey& key) {
     return Folded(key.Path()) == folded || IsBelow(key.Path(), path);
   });
-  keyIndex_.clear();
-  for (qsizetype i = 0; i < static_cast<qsizetype>(keys_.size()); ++i) {
-    keyIndex_.insert(Folded(keys_[i].Path()), i);
-  }
+  keyIndex_ = FoldedIndex(keys_, &RegistryKey::Path);
 }
 
 QStringList RegistryDocument::Subkeys(const QString& path) const {

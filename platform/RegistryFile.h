@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QLoggingCategory>
 #include <QString>
 #include <functional>

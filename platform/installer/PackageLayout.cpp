@@ -56,12 +56,13 @@ class DirectoryResolver {
   QHash<QString, QString> names_;
 };
 
-QHash<QString, QString> Properties(const std::vector<QStringList>& rows) {
-  QHash<QString, QString> properties;
+// The second field of each record by its first, for two-column queries.
+QHash<QString, QString> SecondByFirst(const std::vector<QStringList>& rows) {
+  QHash<QString, QString> pairs;
   for (const QStringList& row : rows) {
-    if (row.size() >= 2) properties.insert(row[0], row[1]);
+    if (row.size() >= 2) pairs.insert(row[0], row[1]);
   }
-  return properties;
+  return pairs;
 }
 
 }  // namespace
@@ -98,7 +99,7 @@ std::optional<PackageLayout> ReadPackageLayout(InstallerDatabase& database, QStr
     return std::nullopt;
   }
 
-  const QHash<QString, QString> property = Properties(*properties);
+  const QHash<QString, QString> property = SecondByFirst(*properties);
   PackageLayout layout;
   layout.ProductCode = property.value(QStringLiteral("ProductCode")).toUpper();
   layout.UpgradeCode = property.value(QStringLiteral("UpgradeCode")).toUpper();
@@ -109,10 +110,7 @@ std::optional<PackageLayout> ReadPackageLayout(InstallerDatabase& database, QStr
     return std::nullopt;
   }
 
-  QHash<QString, QString> componentFolders;
-  for (const QStringList& row : *components) {
-    if (row.size() >= 2) componentFolders.insert(row[0], row[1]);
-  }
+  const QHash<QString, QString> componentFolders = SecondByFirst(*components);
   const DirectoryResolver resolver(*directories);
   for (const QStringList& row : *files) {
     if (row.size() < 4) continue;
