@@ -71,13 +71,12 @@ bool RunCliExports(const CliOptions& options, const Crossword& puzzle, const Set
                          dialogs,  shell,    clipboard,
                          quietLog, codePage, ProgramFolder() + QStringLiteral("/Template")};
   const EstimatedTextMeasurer measurer;
-  const int fontCharset = puzzle.PuzzleCodePage == -1
-                              ? ResolveActiveCharset(settings.CodePageSetting)
-                              : puzzle.PuzzleCodePage;
+  const int activeCharset = ResolveActiveCharset(settings.CodePageSetting);
+  const int fontCharset = puzzle.PuzzleCodePage == -1 ? activeCharset : puzzle.PuzzleCodePage;
 
   PrintRequest printRequest = options.PrintParts;
   printRequest.ProgramName = QStringLiteral("VantrelCrossword");
-  printRequest.ActiveCharset = ResolveActiveCharset(settings.CodePageSetting);
+  printRequest.ActiveCharset = activeCharset;
 
   const ExportRequest requests[] = {
       {options.HtmlPath, [](CommandContext& c) { SavePrintablePage(c, false); }},
@@ -87,8 +86,7 @@ bool RunCliExports(const CliOptions& options, const Crossword& puzzle, const Set
       {options.AppletPath, [](CommandContext& c) { SaveAppletPage(c, HelpTopicOpener()); }},
       {options.RtfPath, [](CommandContext& c) { ExportRtfClues(c); }},
       {options.EpsPath, [](CommandContext& c) { ExportEpsGrid(c); }},
-      {options.WmfPath,
-       [&](CommandContext& c) { ExportWmfGrid(c, fontCharset, measurer); }},
+      {options.WmfPath, [&](CommandContext& c) { ExportWmfGrid(c, fontCharset, measurer); }},
       {options.AcrossLitePath, [](CommandContext& c) { SaveAcrossLiteText(c); }},
       {options.PdfPath,
        [&](CommandContext& c) {
@@ -117,8 +115,9 @@ bool RunCliExports(const CliOptions& options, const Crossword& puzzle, const Set
   if (!options.VerifyPath.isEmpty()) {
     QFile answers(options.VerifyPath);
     if (!answers.open(QIODevice::ReadOnly)) {
-      prompter.Tell(QStringLiteral("The answers file %1 could not be read.").arg(options.VerifyPath),
-                    PromptIcon::Warning);
+      prompter.Tell(
+          QStringLiteral("The answers file %1 could not be read.").arg(options.VerifyPath),
+          PromptIcon::Warning);
       return false;
     }
     clipboard.SetText(DecodeAnsi(answers.readAll(), codePage));

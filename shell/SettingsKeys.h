@@ -8,7 +8,8 @@ namespace vantrel {
 inline const QString SettingsKeyPath =
     QStringLiteral("HKEY_CURRENT_USER\\Software\\Morvane\\VantrelCrossword");
 
-// Filled by the installer; the program only reads "Customization" from it.
+// Filled by the installer; the program reads "Customization" from it, and "Update URL"
+// where an organisation runs its own update server.
 inline const QString MachineKeyPath =
     QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\Morvane\\VantrelCrossword");
 

@@ -4,12 +4,13 @@
 
 #include "Version.h"
 #include "platform/VantrelRegistry.h"
+#include "shell/SettingsKeys.h"
 
 namespace vantrel {
 
 QString CatalogueAddress() {
   VantrelRegistry registry;
-  registry.SetRootPath(QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\Morvane\\VantrelCrossword"));
+  registry.SetRootPath(MachineKeyPath);
   const QString own = registry.Value(QStringLiteral("Update URL"));
   return own.isEmpty() ? UpdateCatalogueAddress : own;
 }

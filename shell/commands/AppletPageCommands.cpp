@@ -5,12 +5,10 @@
 #include <optional>
 
 #include "engine/Crossword.h"
-#include "platform/AtomicFile.h"
 #include "platform/FileDialogs.h"
 #include "platform/Prompter.h"
 #include "platform/VantrelRegistry.h"
 #include "publish/formats/AppletPage.h"
-#include "publish/formats/Template.h"
 #include "shell/DebugLog.h"
 #include "shell/SettingsKeys.h"
 #include "shell/commands/ExportFile.h"
@@ -29,11 +27,9 @@ constexpr int kAppletHelpTopic = 7;
 bool WriteAppletBeside(CommandContext& context, const QString& pagePath) {
   const QString appletPath = QFileInfo(pagePath).absoluteDir().filePath(kAppletFileName);
   if (QFileInfo::exists(appletPath)) return true;
-  const std::optional<QByteArray> applet = LoadTemplate(kAppletFileName, context.TemplateFolder);
-  if (!applet) {
-    context.Prompts.Tell(kSaveFailed, PromptIcon::Warning);
-    return false;
-  }
+  const std::optional<QByteArray> applet =
+      LoadExportTemplate(context, kAppletFileName, kSaveFailed);
+  if (!applet) return false;
   return WriteExportFile(context, appletPath, *applet, kSaveFailed);
 }
 

@@ -39,6 +39,11 @@ class CliTest : public ::testing::Test {
   }
 
   QString Path(const QString& name) const { return folder_.filePath(name); }
+  // Writes a file into the maker's folder; whether all of it was written.
+  bool Write(const QString& name, const QByteArray& bytes) const {
+    QFile file(Path(name));
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+  }
   static QString Data(const QString& name) { return kDataDir + u'/' + name; }
 
   QTemporaryDir folder_;
@@ -130,27 +135,24 @@ TEST_F(CliTest, SavedCrosswordReopensAsSavedAndAnswersVerify) {
 }
 
 TEST_F(CliTest, WritesEveryExportWithItsKeyCompanion) {
-  const CliRun run = Run({Data("pets.vwl"), "--seed", "3", "--seconds", "2", "--html", "grid.html",
-                          "--html-key", "key.html", "--web", "play.html", "--applet", "applet.html",
-                          "--rtf", "clues.rtf", "--eps", "grid.eps", "--wmf", "grid.wmf",
-                          "--across-lite", "puzzle.txt"});
+  const CliRun run =
+      Run({Data("pets.vwl"), "--seed",        "3",         "--seconds", "2",         "--html",
+           "grid.html",      "--html-key",    "key.html",  "--web",     "play.html", "--applet",
+           "applet.html",    "--rtf",         "clues.rtf", "--eps",     "grid.eps",  "--wmf",
+           "grid.wmf",       "--across-lite", "puzzle.txt"});
   ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
-  for (const char* name :
-       {"grid.html", "key.html", "play.html", "applet.html", "VantrelCrossword.class", "clues.rtf",
-        "clues (key).rtf", "grid.eps", "grid (key).eps", "grid.wmf", "grid (key).wmf",
-        "puzzle.txt"}) {
+  for (const char* name : {"grid.html", "key.html", "play.html", "applet.html",
+                           "VantrelCrossword.class", "clues.rtf", "clues (key).rtf", "grid.eps",
+                           "grid (key).eps", "grid.wmf", "grid (key).wmf", "puzzle.txt"}) {
     EXPECT_GT(QFileInfo(Path(name)).size(), 0) << name;
   }
 }
 
 TEST_F(CliTest, AQuestionAnsweredByItsDefaultIsNoFailure) {
-  QFile wide(Path("wide.vcw"));
-  ASSERT_TRUE(wide.open(QIODevice::WriteOnly));
-  wide.write(
-      "Title:  Wide\r\nWidth:  45\r\nHeight:  5\r\nCodePage:  0\r\n* Across words\r\n"
-      "ABCDEFGHIJKLMNOPQRST:  1, 1:  The first twenty\r\n"
-      "BCDEFGHIJKLMNOPQRSTU:  21, 3:  The next twenty\r\n* Down words\r\n");
-  wide.close();
+  ASSERT_TRUE(Write("wide.vcw",
+                    "Title:  Wide\r\nWidth:  45\r\nHeight:  5\r\nCodePage:  0\r\n* Across words\r\n"
+                    "ABCDEFGHIJKLMNOPQRST:  1, 1:  The first twenty\r\n"
+                    "BCDEFGHIJKLMNOPQRSTU:  21, 3:  The next twenty\r\n* Down words\r\n"));
 
   const CliRun run = Run({"wide.vcw", "--across-lite", "wide.txt"});
   EXPECT_EQ(run.ExitCode, 0) << run.Err.toStdString();
@@ -180,10 +182,7 @@ TEST_F(CliTest, AFullDiskKeepsEveryEarlierFileAndFails) {
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.Options.join(' ').toStdString());
-    for (const QString& name : test.Files) {
-      QFile file(Path(name));
-      ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size());
-    }
+    for (const QString& name : test.Files) ASSERT_TRUE(Write(name, earlier));
     const QStringList before = QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden);
 
     const CliRun run = Run(QStringList{"pets.vcw"} + test.Options, earlier.size() + 1);
@@ -222,10 +221,8 @@ TEST_F(CliTest, AFullFileSystemKeepsTheEarlierCrossword) {
 }
 
 TEST_F(CliTest, AWordLongerThanTheLargestGridIsRefused) {
-  QFile list(Path("long.vwl"));
-  ASSERT_TRUE(list.open(QIODevice::WriteOnly));
-  list.write("LONGWORD: A short one\r\n" + QByteArray(20000, 'O') + ": Far too long\r\n");
-  list.close();
+  ASSERT_TRUE(Write("long.vwl",
+                    "LONGWORD: A short one\r\n" + QByteArray(20000, 'O') + ": Far too long\r\n"));
   const CliRun run = Run({Path("long.vwl"), "--seconds", "2"});
   EXPECT_EQ(run.ExitCode, 1);
   EXPECT_TRUE(
@@ -237,12 +234,9 @@ TEST_F(CliTest, AWordLongerThanTheLargestGridIsRefused) {
 
 TEST_F(CliTest, RefusesExportsThatCannotShowLetterPairs) {
   QDir().mkpath(Path("settings"));
-  QFile settings(Path("settings/user.reg"));
-  ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-  settings.write(
-      "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Morvane\\VantrelCrossword]\r\n"
-      "\"Combine characters\"=\"IJ\"\r\n");
-  settings.close();
+  ASSERT_TRUE(Write("settings/user.reg",
+                    "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Morvane\\VantrelCrossword]\r\n"
+                    "\"Combine characters\"=\"IJ\"\r\n"));
 
   const CliRun run = Run({Data("dutch.vwl"), "--seed", "2", "--seconds", "2", "--web", "play.html",
                           "--applet", "applet.html", "--eps", "grid.eps", "--rtf", "clues.rtf"});
