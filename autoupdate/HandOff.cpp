@@ -30,7 +30,7 @@ QStringList HandOffLines(const QString& appPath, const QString& packagePath, con
 QByteArray HandOffText(const QStringList& lines) {
   QString text;
   for (const QString& line : lines) text += line + QStringLiteral("\r\n");
-  if (const auto bytes = EncodeAnsiExactly(text, LocaleAnsiCodePage())) return *bytes;
+  if (const auto bytes = EncodeAnsiUnambiguously(text, LocaleAnsiCodePage())) return *bytes;
   return text.toUtf8();
 }
 

@@ -13,10 +13,7 @@ namespace {
 const QString LineEnd = QStringLiteral("\r\n");
 
 QByteArray EncodeFileText(const QString& text, int codePage) {
-  // The bytes must also read back as this text: bytes of the code page that happen to form
-  // valid UTF-8 would be read as UTF-8.
-  const std::optional<QByteArray> bytes = EncodeAnsiExactly(text, codePage);
-  if (bytes && DecodeAnsi(*bytes, codePage) == text) return *bytes;
+  if (const auto bytes = EncodeAnsiUnambiguously(text, codePage)) return *bytes;
   return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
 }
 

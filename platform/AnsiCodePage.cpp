@@ -61,6 +61,12 @@ std::optional<QByteArray> EncodeAnsiExactly(const QString& text, int codePage) {
   return bytes;
 }
 
+std::optional<QByteArray> EncodeAnsiUnambiguously(const QString& text, int codePage) {
+  std::optional<QByteArray> bytes = EncodeAnsiExactly(text, codePage);
+  if (bytes && DecodeAnsi(*bytes, codePage) != text) return std::nullopt;
+  return bytes;
+}
+
 void SplitByCodePage(const QString& text, int codePage,
                      const std::function<void(const QByteArray& bytes)>& held,
                      const std::function<void(char32_t codePoint)>& unheld) {

@@ -18,6 +18,11 @@ QByteArray EncodeAnsi(const QString& text, int codePage);
 // would not read back as this very text.
 std::optional<QByteArray> EncodeAnsiExactly(const QString& text, int codePage);
 
+// As EncodeAnsiExactly, and also nothing when DecodeAnsi would take the bytes for UTF-8: the
+// code page's bytes of a text such as "Ã©" happen to be valid UTF-8. Files our programs read
+// back with DecodeAnsi are written this way, in UTF-8 when this gives nothing.
+std::optional<QByteArray> EncodeAnsiUnambiguously(const QString& text, int codePage);
+
 // Goes through the text in order: held gets the code page's bytes of the characters it holds
 // (all at once when it holds the whole text, as EncodeAnsi gives them), unheld the code point of
 // each character it cannot hold.

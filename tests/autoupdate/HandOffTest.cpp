@@ -42,6 +42,9 @@ TEST(HandOffTest, EveryLineEndsWithCrLf) {
   EXPECT_EQ(HandOffText({QStringLiteral("/opt/caf\u00e9")}), QByteArray("/opt/caf\xe9\r\n"));
   EXPECT_EQ(HandOffText({QStringLiteral("/opt/\u0416"), QStringLiteral("/opt/caf\u00e9")}),
             QStringLiteral("/opt/\u0416\r\n/opt/caf\u00e9\r\n").toUtf8());
+  // Its bytes of "Ã©" would be read back as the UTF-8 of "é": that path goes as UTF-8 too.
+  EXPECT_EQ(HandOffText({QStringLiteral("/opt/\u00c3\u00a9")}),
+            QStringLiteral("/opt/\u00c3\u00a9\r\n").toUtf8());
 }
 
 }  // namespace

@@ -186,6 +186,13 @@ TEST(EncodeAnsiExactly, GivesTheBytesOnlyWhenTheCodePageHoldsEveryCharacter) {
   }
 }
 
+// Bytes of the code page that DecodeAnsi would take for UTF-8 are refused as well.
+TEST(EncodeAnsiUnambiguously, RefusesBytesThatPassForUtf8) {
+  EXPECT_EQ(EncodeAnsiUnambiguously(QStringLiteral("CAF\u00c9"), 1252), QByteArray("CAF\xc9"));
+  EXPECT_EQ(EncodeAnsiUnambiguously(QStringLiteral("\u00c3\u00a9"), 1252), std::nullopt);
+  EXPECT_EQ(EncodeAnsiUnambiguously(QStringLiteral("\u0416"), 1252), std::nullopt);
+}
+
 TEST(EncodeAnsiEscaping, EscapesOnlyWhatTheCodePageCannotHold) {
   const AnsiEscape reference = [](char32_t c) { return "&#" + QByteArray::number(c) + ';'; };
   const struct {
