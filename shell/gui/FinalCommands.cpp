@@ -28,7 +28,7 @@ constexpr int kAcrossLiteSide = 39;
 }  // namespace
 
 FinalCommands::FinalCommands(MainForm& form) : form_(form) {
-  FinalPage& page = *form.Final;
+  FinalPage& page = *form.Pages().Final;
   connect(page.SaveCrosswordButton, &VantrelLink::Click, this,
           [this] { form_.Files().SaveCrossword(); });
   connect(page.SaveWordListButton, &VantrelLink::Click, this,

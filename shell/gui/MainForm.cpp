@@ -79,7 +79,7 @@ MainForm::MainForm(const MainFormServices& services, QWidget* parent)
 
   files_ = std::make_unique<PuzzleFileCommands>(session_, services_.Options, services_.Prompts,
                                                 services_.Dialogs);
-  editor_ = std::make_unique<WordListEditor>(*ListEditing, session_, services_.Options,
+  editor_ = std::make_unique<WordListEditor>(*pages_.ListEditing, session_, services_.Options,
                                              services_.Prompts, *files_);
   progress_ = std::make_unique<GenerationProgress>(*Notice, *this, log_);
   wizard_ = std::make_unique<Wizard>(*this);
@@ -92,36 +92,34 @@ MainForm::MainForm(const MainFormServices& services, QWidget* parent)
 MainForm::~MainForm() = default;
 
 void MainForm::BuildCaptionArea() {
-  CaptionLabel = new QLabel(QStringLiteral("Welcome to VantrelCrossword!"), this);
-  CaptionLabel->setGeometry(TwipsRect(240, 240, 5535, 615));
-  CaptionLabel->setFont(CaptionFont(QStringLiteral("Times New Roman")));
-  CaptionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  CaptionLabel->setWordWrap(true);
+  captionLabel_ = new QLabel(QStringLiteral("Welcome to VantrelCrossword!"), this);
+  captionLabel_->setGeometry(TwipsRect(240, 240, 5535, 615));
+  captionLabel_->setFont(CaptionFont(QStringLiteral("Times New Roman")));
+  captionLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  captionLabel_->setWordWrap(true);
 
-  LogLabel = new QLabel(QStringLiteral("Writing log..."), this);
-  LogLabel->setGeometry(TwipsRect(240, 840, 1335, 210));
-  QFont bold = LogLabel->font();
+  logLabel_ = new QLabel(QStringLiteral("Writing log..."), this);
+  logLabel_->setGeometry(TwipsRect(240, 840, 1335, 210));
+  QFont bold = logLabel_->font();
   bold.setBold(true);
-  LogLabel->setFont(bold);
-  QPalette lightGrey = LogLabel->palette();
+  logLabel_->setFont(bold);
+  QPalette lightGrey = logLabel_->palette();
   lightGrey.setColor(QPalette::WindowText, QColor(192, 192, 192));
-  LogLabel->setPalette(lightGrey);
-  LogLabel->hide();
+  logLabel_->setPalette(lightGrey);
+  logLabel_->hide();
 }
 
 void MainForm::BuildPages() {
-  Welcome = new WelcomePage(this);
-  ListSource = new WordListSourcePage(this);
-  ListEditing = new WordListPage(this);
-  PrimaryChoice = new PrimaryWordPage(this);
-  Naming = new NamePage(this);
-  Sizing = new SizePage(this);
-  Summary = new SummaryPage(this);
-  Preview = new PreviewPage(this);
-  Final = new FinalPage(this);
-  for (int step = 0; step <= 9; ++step) {
-    QWidget* page = ContentPanel(step);
-    if (page == nullptr) continue;
+  pages_.Welcome = new WelcomePage(this);
+  pages_.ListSource = new WordListSourcePage(this);
+  pages_.ListEditing = new WordListPage(this);
+  pages_.PrimaryChoice = new PrimaryWordPage(this);
+  pages_.Naming = new NamePage(this);
+  pages_.Sizing = new SizePage(this);
+  pages_.Summary = new SummaryPage(this);
+  pages_.Preview = new PreviewPage(this);
+  pages_.Final = new FinalPage(this);
+  for (WizardPage* page : pages_.All()) {
     // Opaque, so that the page covers the generation notice behind it.
     page->setAutoFillBackground(true);
     page->setGeometry(0, kPagesTop, Twips(7500), Twips(3975));
@@ -134,57 +132,39 @@ void MainForm::ConnectCommands() {
   connect(Nav, &NavBar::BackClicked, this, [this] { wizard_->GoBack(); });
   connect(Nav, &NavBar::StartOverClicked, this, [this] { wizard_->StartOver(); });
   connect(Nav, &NavBar::CloseClicked, this, &MainForm::CloseFromNavBar);
+  for (WizardPage* page : pages_.All()) {
+    connect(page, &WizardPage::NextRequested, this, [this] { wizard_->GoNext(); });
+  }
   connect(Notice->TryHardCancelButton, &VantrelLink::Click, this,
           [this] { session_.Flags.StopGenerating = true; });
-  connect(Preview->RetryButton, &VantrelLink::Click, this,
+  connect(pages_.Preview->RetryButton, &VantrelLink::Click, this,
           [this] { wizard_->MakeAnotherPuzzle(); });
-  connect(Preview->RetryButton2, &VantrelLink::Click, this,
+  connect(pages_.Preview->RetryButton2, &VantrelLink::Click, this,
           [this] { wizard_->RearrangeLoadedPuzzle(); });
-  connect(Preview->JumpToWordListLink, &VantrelLink::Click, this,
+  connect(pages_.Preview->JumpToWordListLink, &VantrelLink::Click, this,
           [this] { wizard_->JumpToWordList(); });
-  connect(Preview->UnusedWordsLabel, &VantrelLink::Click, this,
+  connect(pages_.Preview->UnusedWordsLabel, &VantrelLink::Click, this,
           [this] { wizard_->ReportUnusedWords(); });
 }
 
-QWidget* MainForm::ContentPanel(int step) const {
-  switch (step) {
-    case 0:
-      return Welcome;
-    case 1:
-      return ListSource;
-    case 2:
-      return ListEditing;
-    case 3:
-      return PrimaryChoice;
-    case 4:
-      return Naming;
-    case 5:
-      return Sizing;
-    case 6:
-      return Summary;
-    case 8:
-      return Preview;
-    case 9:
-      return Final;
-    default:
-      return nullptr;
-  }
-}
+void MainForm::ShowCaption(const QString& caption) { captionLabel_->setText(caption); }
+
+QString MainForm::Caption() const { return captionLabel_->text(); }
 
 void MainForm::Load(const QStringList& arguments) {
   if (QFontDatabase::hasFamily(QStringLiteral("Garamond"))) {
-    CaptionLabel->setFont(CaptionFont(QStringLiteral("Garamond")));
+    captionLabel_->setFont(CaptionFont(QStringLiteral("Garamond")));
   }
   ApplyBranding();
   session_.Puzzle.CopyrightText =
       QStringLiteral("\u00a9 ") + QString::number(QDate::currentDate().year());
   for (QLineEdit* box : findChildren<QLineEdit*>()) box->setTextMargins(3, 0, 0, 0);
-  if (services_.Options.ShowOptionalSteps) Final->AddAdvancedTab();
+  if (services_.Options.ShowOptionalSteps) pages_.Final->AddAdvancedTab();
 
   const CommandLine commandLine = ParseCommandLine(arguments);
   if (commandLine.LogSwitch) {
     log_.LogEnabled = true;
-    LogLabel->show();
+    logLabel_->show();
   }
   wizard_->OpenFromCommandLine(commandLine);
 }
@@ -193,7 +173,8 @@ void MainForm::ApplyBranding() {
   const MainWindowBranding branding = BrandingOfMainWindow(services_.Brand);
   if (!branding.Caption.isEmpty()) setWindowTitle(branding.Caption);
   banner_ = branding.Banner;
-  if (branding.ReplaceWelcome) Welcome->ShowWelcomeTexts(branding.Welcome1, branding.Welcome2);
+  if (branding.ReplaceWelcome)
+    pages_.Welcome->ShowWelcomeTexts(branding.Welcome1, branding.Welcome2);
 }
 
 void MainForm::UpdateFont(int charset) {

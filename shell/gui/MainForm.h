@@ -9,21 +9,13 @@
 #include "shell/DebugLog.h"
 #include "shell/gui/MainFormServices.h"
 #include "shell/gui/PuzzleSession.h"
+#include "shell/gui/pages/WizardPages.h"
 
 class QLabel;
 
 namespace vantrel {
 
 class NavBar;
-class WelcomePage;
-class WordListSourcePage;
-class WordListPage;
-class PrimaryWordPage;
-class NamePage;
-class SizePage;
-class SummaryPage;
-class PreviewPage;
-class FinalPage;
 class GenerationNotice;
 class GenerationProgress;
 class WordListEditor;
@@ -59,22 +51,16 @@ class MainForm : public QWidget {
   // Closes the window without asking about the word list: the update has asked already.
   void CloseForUpdate();
 
-  // The window's page for a step, none for step 7.
-  QWidget* ContentPanel(int step) const;
+  // The caption over the page: the step's title or the puzzle's name.
+  void ShowCaption(const QString& caption);
+  QString Caption() const;
+  // The note under the caption that says a log is being written.
+  const QLabel& LogNote() const { return *logLabel_; }
 
-  QLabel* CaptionLabel;
-  QLabel* LogLabel;
   NavBar* Nav;
-  WelcomePage* Welcome;
-  WordListSourcePage* ListSource;
-  WordListPage* ListEditing;
-  PrimaryWordPage* PrimaryChoice;
-  NamePage* Naming;
-  SizePage* Sizing;
-  SummaryPage* Summary;
-  PreviewPage* Preview;
-  FinalPage* Final;
   std::unique_ptr<GenerationNotice> Notice;
+
+  const WizardPages& Pages() const { return pages_; }
 
   const MainFormServices& Services() const { return services_; }
   PuzzleSession& Session() { return session_; }
@@ -103,6 +89,9 @@ class MainForm : public QWidget {
   void CloseFromNavBar();
   void Unload();
 
+  QLabel* captionLabel_ = nullptr;
+  QLabel* logLabel_ = nullptr;
+  WizardPages pages_;
   MainFormServices services_;
   PuzzleSession session_;
   DebugLog log_;

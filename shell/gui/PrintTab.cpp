@@ -14,7 +14,7 @@ namespace vantrel {
 namespace {
 
 PrintRequest ReadPrintTab(MainForm& form) {
-  const FinalPage& page = *form.Final;
+  const FinalPage& page = *form.Pages().Final;
   PrintRequest request;
   request.KeyGrid = page.PrintKeyGridCheck->isChecked();
   request.KeyClues = page.PrintKeyCluesCheck->isChecked();

@@ -54,7 +54,7 @@ void WindowCommands::BuildHelpMenus() {
   connect(WelcomeHelpTutorialItem, &QAction::triggered, this,
           [this] { OpenHelpTopic(kTutorialTopic); });
   connect(HelpStepItem, &QAction::triggered, this, [this] {
-    OpenHelpTopic(kFirstStepTopic + form_.TheWizard().CurrentStep, kSmallHelpWindow);
+    OpenHelpTopic(kFirstStepTopic + StepNumber(form_.TheWizard().CurrentStep), kSmallHelpWindow);
   });
   connect(HelpProgramItem, &QAction::triggered, this, [this] { OpenHelpTopic(kContentsTopic); });
 }
@@ -83,11 +83,11 @@ void WindowCommands::ShowOptions() {
   OptionsForm options(
       services.Options, services.Prompts, [this](int topic) { OpenHelpTopic(topic); }, &form_);
   if (services.ModalDialogs.RunModal(options) == QDialog::Accepted) form_.UpdateFont(-1);
-  if (services.Options.ShowOptionalSteps) form_.Final->AddAdvancedTab();
+  if (services.Options.ShowOptionalSteps) form_.Pages().Final->AddAdvancedTab();
 }
 
 void WindowCommands::PopUpHelp() {
-  QMenu* menu = form_.TheWizard().CurrentStep == 0 ? WelcomeHelpMenu : HelpMenu;
+  QMenu* menu = form_.TheWizard().CurrentStep == kFirstStep ? WelcomeHelpMenu : HelpMenu;
   // Opened upwards from the Help button, so that it leaves the bar and the page's foot in view.
   const QPoint button = form_.Nav->mapToGlobal(NavBar::ButtonRegion(NavBar::Help).topLeft());
   menu->popup(button - QPoint(0, menu->sizeHint().height()));

@@ -1,15 +1,8 @@
 #include "shell/gui/Wizard.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QRadioButton>
-
 #include "controls/NavBar.h"
-#include "controls/VantrelLink.h"
 #include "engine/GenerationDriver.h"
 #include "engine/PuzzleSize.h"
-#include "publish/preview/PreviewView.h"
 #include "shell/LayoutReport.h"
 #include "shell/Settings.h"
 #include "shell/gui/DefaultPrinter.h"
@@ -23,46 +16,36 @@
 #include "shell/gui/pages/PrimaryWordPage.h"
 #include "shell/gui/pages/SizePage.h"
 #include "shell/gui/pages/SummaryPage.h"
-#include "shell/gui/pages/WordListPage.h"
 #include "shell/gui/pages/WordListSourcePage.h"
 
 namespace vantrel {
 
 namespace {
 
-constexpr int kLastStep = 9;
-constexpr int kGenerationStep = 7;
-constexpr int kPreviewStep = 8;
-
 // The caption of each page; the preview page is captioned with the puzzle's name.
-QString StepCaption(int step) {
+QString StepCaption(WizardStep step) {
   switch (step) {
-    case 0:
+    case WizardStep::Welcome:
       return QStringLiteral("Welcome to the VantrelCrossword puzzle creation wizard!");
-    case 1:
+    case WizardStep::WordListSource:
       return QStringLiteral("Step 1 \u2014 Create or select a word list");
-    case 2:
+    case WizardStep::WordList:
       return QStringLiteral("Step 2 \u2014 Create or modify a word list");
-    case 3:
+    case WizardStep::PrimaryWord:
       return QStringLiteral("Step 3 \u2014 Choose a primary word");
-    case 4:
+    case WizardStep::Name:
       return QStringLiteral("Step 4 \u2014 Name this crossword");
-    case 5:
+    case WizardStep::Size:
       return QStringLiteral("Step 5 \u2014 Define crossword size");
-    case 6:
+    case WizardStep::Summary:
       return QStringLiteral("Step 6 \u2014 Ready to begin");
-    case 7:
+    case WizardStep::Generation:
       return QStringLiteral("Generating crossword...");
-    case 9:
+    case WizardStep::Final:
       return QStringLiteral("Save or print this crossword");
-    default:
-      return {};
+    case WizardStep::Preview:
+      break;
   }
-}
-
-QString UnusedWordsCaption(int unplacedCount) {
-  if (unplacedCount == 1) return QStringLiteral("1 word not used");
-  if (unplacedCount > 1) return QStringLiteral("%1 words not used").arg(unplacedCount);
   return {};
 }
 
@@ -71,80 +54,73 @@ QString UnusedWordsCaption(int unplacedCount) {
 Wizard::Wizard(MainForm& form) : form_(form) {}
 
 void Wizard::ShowStep() {
-  for (int step = 0; step <= kLastStep; ++step) {
-    if (QWidget* page = form_.ContentPanel(step)) page->hide();
-  }
-  Log(QStringLiteral("Displaying step %1").arg(CurrentStep), true);
+  const WizardPages& pages = form_.Pages();
+  for (WizardPage* page : pages.All()) page->hide();
+  Log(QStringLiteral("Displaying step %1").arg(StepNumber(CurrentStep)), true);
   NavBar& nav = *form_.Nav;
-  nav.SetShowBack(CurrentStep != 0 && CurrentStep != kGenerationStep);
-  nav.SetShowNext(CurrentStep != kGenerationStep && CurrentStep != kLastStep);
-  nav.SetShowStartOver(CurrentStep >= kPreviewStep);
-  form_.CaptionLabel->setText(StepCaption(CurrentStep));
+  nav.SetShowBack(CurrentStep != kFirstStep && CurrentStep != WizardStep::Generation);
+  nav.SetShowNext(CurrentStep != WizardStep::Generation && CurrentStep != kLastStep);
+  nav.SetShowStartOver(CurrentStep >= WizardStep::Preview);
+  form_.ShowCaption(StepCaption(CurrentStep));
   EnterStep();
-  if (QWidget* page = form_.ContentPanel(CurrentStep)) page->show();
-  FocusStep();
-  if (CurrentStep == kGenerationStep) {
+  WizardPage* page = pages.Of(CurrentStep);
+  if (page != nullptr) {
+    page->show();
+    page->Enter();
+  }
+  if (CurrentStep == WizardStep::Generation) {
     GenerateAndGoOn();
     if (form_.Session().Flags.ClosingDown) return;
   }
-  Log(QStringLiteral("<b>Displaying step %1 completed successfully.</b>").arg(CurrentStep));
+  Log(QStringLiteral("<b>Displaying step %1 completed successfully.</b>")
+          .arg(StepNumber(CurrentStep)));
+}
+
+void Wizard::ShowStepAt(WizardStep step) {
+  CurrentStep = step;
+  ShowStep();
 }
 
 void Wizard::EnterStep() {
+  const WizardPages& pages = form_.Pages();
+  const Crossword& puzzle = form_.Session().Puzzle;
   switch (CurrentStep) {
-    case 0:
+    case WizardStep::Welcome:
       Log(QStringLiteral("Adjusted main window for your current language"));
       form_.UpdateFont(-1);
       break;
-    case 2:
-      EnterWordListStep();
+    case WizardStep::WordList:
+      if (pages.ListSource->StartsNewWordList()) pages.Naming->ClearTitle();
+      Log(QStringLiteral("Cleared and filled word list"));
+      form_.Editor().FillWordList();
       break;
-    case 3:
-      EnterPrimaryWordStep();
+    case WizardStep::PrimaryWord:
+      Log(QStringLiteral("Filled word list"));
+      pages.PrimaryChoice->ShowWords(puzzle.Words);
       break;
-    case 4: {
-      const Crossword& puzzle = form_.Session().Puzzle;
-      form_.Naming->CrosswordNameBox->setText(puzzle.CrosswordTitle);
-      form_.Naming->CopyrightBox->setText(puzzle.CopyrightText);
-      form_.Naming->UserNameBox->setText(puzzle.AuthorName);
+    case WizardStep::Name:
+      pages.Naming->ShowNames({puzzle.CrosswordTitle, puzzle.AuthorName, puzzle.CopyrightText});
       break;
-    }
-    case 5:
+    case WizardStep::Size:
       EnterSizeStep();
       break;
-    case 6:
+    case WizardStep::Summary:
       Log(QStringLiteral("Displayed a summary"));
-      form_.Summary->SummaryLabel->setText(
-          PuzzleSummaryText(form_.Session().Puzzle, form_.Session().PrimaryWord));
+      pages.Summary->ShowSummary(PuzzleSummaryText(puzzle, form_.Session().PrimaryWord));
       break;
-    case kPreviewStep:
-      EnterPreviewStep();
+    case WizardStep::Preview:
+      form_.ShowCaption(puzzle.CrosswordTitle.isEmpty() ? QStringLiteral("Finished crossword")
+                                                        : puzzle.CrosswordTitle);
+      Log(QStringLiteral("Prepared the crossword preview"));
+      pages.Preview->ShowPuzzle(puzzle);
       break;
-    case kLastStep:
-      EnterFinalStep();
+    case WizardStep::Final:
+      Log(QStringLiteral("Got the name of the currently active printer"));
+      pages.Final->ShowPrintingInfo(PrintingInfoText(DefaultPrinterName()));
       break;
-    default:
+    case WizardStep::WordListSource:
+    case WizardStep::Generation:
       break;
-  }
-}
-
-void Wizard::EnterWordListStep() {
-  if (form_.ListSource->NewWordListOption->isChecked()) {
-    form_.Naming->CrosswordNameBox->clear();
-  }
-  Log(QStringLiteral("Cleared and filled word list"));
-  form_.Editor().FillWordList();
-}
-
-void Wizard::EnterPrimaryWordStep() {
-  QListWidget* list = form_.PrimaryChoice->PrimaryWordBox;
-  list->clear();
-  Log(QStringLiteral("Filled word list"));
-  const WordList& words = form_.Session().Puzzle.Words;
-  for (int i = 1; i <= words.WordCount(); ++i) {
-    auto* item = new QListWidgetItem(words.Entry(i).Word);
-    item->setData(Qt::UserRole, i);
-    list->addItem(item);
   }
 }
 
@@ -153,49 +129,11 @@ void Wizard::EnterSizeStep() {
   const Crossword& puzzle = session.Puzzle;
   Log(QStringLiteral("Calculated which word was longest"));
   session.MinimumSize = MinimumSize(puzzle.Words);
-  form_.Sizing->MinimumSizeLabel->setText(
-      QStringLiteral("This crossword puzzle must be at least %1 letters square.")
-          .arg(session.MinimumSize));
   Log(QStringLiteral("Suggested a good puzzle size"));
   const bool sizeChosen = puzzle.GridWidth != 0 && puzzle.GridHeight != 0;
   const int suggested = SuggestedPuzzleSize(puzzle.Words);
-  form_.Sizing->WidthBox->setText(QString::number(sizeChosen ? puzzle.GridWidth : suggested));
-  form_.Sizing->HeightBox->setText(QString::number(sizeChosen ? puzzle.GridHeight : suggested));
-}
-
-void Wizard::EnterPreviewStep() {
-  const Crossword& puzzle = form_.Session().Puzzle;
-  PreviewPage& page = *form_.Preview;
-  form_.CaptionLabel->setText(puzzle.CrosswordTitle.isEmpty() ? QStringLiteral("Finished crossword")
-                                                              : puzzle.CrosswordTitle);
-  const int unplacedCount = puzzle.Grid.UnplacedCount();
-  page.UnusedWordsLabel->SetCaption(UnusedWordsCaption(unplacedCount));
-  page.UnusedWordsLabel->setVisible(unplacedCount != 0);
-  page.WordsUsedLabel->setText(PuzzleSizeText(puzzle));
-  Log(QStringLiteral("Prepared the crossword preview"));
-  page.CrosswordContainer->DrawPreview(puzzle);
-}
-
-void Wizard::EnterFinalStep() {
-  Log(QStringLiteral("Got the name of the currently active printer"));
-  form_.Final->PrintingInfoLabel->setText(PrintingInfoText(DefaultPrinterName()));
-}
-
-void Wizard::FocusStep() {
-  switch (CurrentStep) {
-    case 2:
-      form_.ListEditing->NewWordBox->setFocus();
-      break;
-    case 4:
-      form_.Naming->CrosswordNameBox->selectAll();
-      form_.Naming->CrosswordNameBox->setFocus();
-      break;
-    case 5:
-      form_.Sizing->WidthBox->setFocus();
-      break;
-    default:
-      break;
-  }
+  form_.Pages().Sizing->ShowSizes(session.MinimumSize, sizeChosen ? puzzle.GridWidth : suggested,
+                                  sizeChosen ? puzzle.GridHeight : suggested);
 }
 
 void Wizard::GenerateAndGoOn() {
@@ -223,15 +161,13 @@ void Wizard::GenerateAndGoOn() {
       break;
     case GenerationOutcome::NoWordPlaced:
       // Only a primary word that shares no letter with the others leaves nothing to show.
-      CurrentStep = 3;
-      ShowStep();
+      ShowStepAt(WizardStep::PrimaryWord);
       Refuse(PrimaryWordCannotCrossText());
       break;
     case GenerationOutcome::GridTooSmall:
-      CurrentStep = 5;
-      ShowStep();
+      ShowStepAt(WizardStep::Size);
       Refuse(QStringLiteral("The dimensions you have entered are too small.  ") +
-             form_.Sizing->MinimumSizeLabel->text());
+             form_.Pages().Sizing->MinimumSizeText());
       break;
     case GenerationOutcome::Abandoned:
       break;

@@ -1,22 +1,25 @@
 #pragma once
 
 #include <QString>
+#include <optional>
+
+#include "shell/gui/WizardStep.h"
 
 namespace vantrel {
 
 class MainForm;
 struct CommandLine;
 
-// The wizard that leads through the main window's pages 0 to 9: which page is current, the
-// entry work of each page, the checks before moving on and the ways back.
+// The wizard that leads through the main window's pages: which page is current, the entry work
+// of each page, the checks before moving on and the ways back.
 class Wizard {
  public:
   explicit Wizard(MainForm& form);
 
-  // The page shown, 0 to 9; 7 is the generation notice, which has no page of its own.
-  int CurrentStep = 0;
+  WizardStep CurrentStep = kFirstStep;
 
-  // Shows page CurrentStep and does its entry work; page 7 makes the puzzle and goes on to 8.
+  // Shows page CurrentStep and does its entry work; the generation step makes the puzzle and
+  // goes on to the preview.
   void ShowStep();
   // Checks the current page and, when it passes, moves on.
   void GoNext();
@@ -43,27 +46,25 @@ class Wizard {
   void OpenFromCommandLine(const CommandLine& commandLine);
 
  private:
-  enum class NextStep { Stay, Advance };
+  // Where Next leads from a page: none keeps the page.
+  using NextStep = std::optional<WizardStep>;
 
   void EnterStep();
-  void EnterWordListStep();
-  void EnterPrimaryWordStep();
   void EnterSizeStep();
-  void EnterPreviewStep();
-  void EnterFinalStep();
-  void FocusStep();
   void GenerateAndGoOn();
 
+  NextStep NextFromCurrentStep();
   NextStep NextFromWelcome();
   NextStep NextFromWordListSource();
   NextStep NextFromWordList();
   NextStep NextFromPrimaryWord();
   NextStep NextFromName();
   NextStep NextFromSize();
-  void Advance();
+  void Advance(WizardStep step);
+  void ShowStepAt(WizardStep step);
 
-  // Opens a crossword file; true when the puzzle was loaded and page 8 is the one to show. A
-  // word list opened this way shows page 2 at once.
+  // Opens a crossword file; true when the puzzle was loaded and the preview is the page to show.
+  // A word list opened this way shows the word list page at once.
   bool OpenCrosswordFile(const QString& path);
   // Reads a word list in place of the current one; true when it gave words.
   bool OpenWordListFile(const QString& path);

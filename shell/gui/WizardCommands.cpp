@@ -1,6 +1,3 @@
-#include <QFrame>
-#include <QRadioButton>
-
 #include "engine/Crossword.h"
 #include "platform/Prompter.h"
 #include "shell/LayoutReport.h"
@@ -17,15 +14,14 @@ namespace vantrel {
 
 namespace {
 
-constexpr int kGenerationStep = 7;
 // Hints on getting more of the words into a puzzle.
 constexpr int kMoreWordsHelpTopic = 208;
 
 }  // namespace
 
 void Wizard::GoBack() {
-  if (CurrentStep == 0) return;
-  if (CurrentStep == 2 && form_.Session().Puzzle.Words.WordListChanged &&
+  if (CurrentStep == kFirstStep) return;
+  if (CurrentStep == WizardStep::WordList && form_.Session().Puzzle.Words.WordListChanged &&
       form_.Services().Prompts.Ask(
           QStringLiteral("If you return to the previous page, your word list will be lost.  Are "
                          "you sure you want to do this?  Click Cancel if you want to return to "
@@ -33,15 +29,14 @@ void Wizard::GoBack() {
           PromptIcon::Warning, PromptButtons::OkCancel, PromptAnswer::Cancel) != PromptAnswer::Ok) {
     return;
   }
-  if (CurrentStep == 4 && !form_.Services().Options.ShowOptionalSteps) {
-    CurrentStep = 2;
-  } else if (CurrentStep == 8) {
+  if (CurrentStep == WizardStep::Name && !form_.Services().Options.ShowOptionalSteps) {
+    ShowStepAt(WizardStep::WordList);
+  } else if (CurrentStep == WizardStep::Preview) {
     // Past the summary and the generation page: going back never makes a new puzzle.
-    CurrentStep = 5;
+    ShowStepAt(WizardStep::Size);
   } else {
-    --CurrentStep;
+    ShowStepAt(StepBefore(CurrentStep));
   }
-  ShowStep();
 }
 
 void Wizard::StartOver() {
@@ -60,13 +55,14 @@ void Wizard::StartOver() {
   fresh.Words.WordListChanged = puzzle.Words.WordListChanged;
   puzzle = std::move(fresh);
   form_.Session().PrimaryWord = 0;
-  form_.Preview->LoadedPuzzleFrame->hide();
-  CurrentStep = 1;
+  form_.Pages().Preview->ShowLoadedPuzzleFrame(false);
+  CurrentStep = WizardStep::WordListSource;
   GoBack();
 }
 
 bool Wizard::ConfirmDiscardWordList() {
-  if (CurrentStep != 2 || !form_.Session().Puzzle.Words.WordListChanged) return true;
+  if (CurrentStep != WizardStep::WordList || !form_.Session().Puzzle.Words.WordListChanged)
+    return true;
   return form_.Services().Prompts.Ask(
              QStringLiteral("You have not saved your word list.  If you close VantrelCrossword "
                             "at this time, it will be lost.  Click Cancel if you do not wish to "
@@ -76,27 +72,20 @@ bool Wizard::ConfirmDiscardWordList() {
              PromptAnswer::Cancel) != PromptAnswer::Cancel;
 }
 
-void Wizard::MakeAnotherPuzzle() {
-  CurrentStep = kGenerationStep;
-  ShowStep();
-}
+void Wizard::MakeAnotherPuzzle() { ShowStepAt(WizardStep::Generation); }
 
 void Wizard::RearrangeLoadedPuzzle() {
-  form_.Preview->LoadedPuzzleFrame->hide();
+  form_.Pages().Preview->ShowLoadedPuzzleFrame(false);
   MakeAnotherPuzzle();
 }
 
-void Wizard::JumpToWordList() {
-  CurrentStep = 2;
-  ShowStep();
-}
+void Wizard::JumpToWordList() { ShowStepAt(WizardStep::WordList); }
 
 void Wizard::RegenerateAt(int side) {
   Crossword& puzzle = form_.Session().Puzzle;
   puzzle.GridWidth = side;
   puzzle.GridHeight = side;
-  CurrentStep = kGenerationStep;
-  ShowStep();
+  MakeAnotherPuzzle();
 }
 
 void Wizard::ReportUnusedWords() {
@@ -116,15 +105,15 @@ void Wizard::OpenFromCommandLine(const CommandLine& commandLine) {
   PuzzleSession& session = form_.Session();
   switch (commandLine.Kind) {
     case CommandLine::FileKind::Crossword:
-      form_.Welcome->OpenCrosswordOption->setChecked(true);
+      form_.Pages().Welcome->ChooseOpenCrossword(true);
       session.CrosswordFileName = commandLine.FilePath;
       OpenCrosswordFile(commandLine.FilePath);
       break;
     case CommandLine::FileKind::WordList:
-      form_.Welcome->NewCrosswordOption->setChecked(true);
-      form_.ListSource->OpenWordListOption->setChecked(true);
+      form_.Pages().Welcome->ChooseOpenCrossword(false);
+      form_.Pages().ListSource->ChooseOpenWordList();
       session.CrosswordFileName.clear();
-      if (OpenWordListFile(commandLine.FilePath)) CurrentStep = 2;
+      if (OpenWordListFile(commandLine.FilePath)) CurrentStep = WizardStep::WordList;
       break;
     case CommandLine::FileKind::None:
       break;

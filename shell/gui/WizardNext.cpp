@@ -1,9 +1,3 @@
-#include <QFrame>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPlainTextEdit>
-#include <QRadioButton>
 
 #include "engine/Crossword.h"
 #include "files/CrosswordFile.h"
@@ -22,7 +16,6 @@
 #include "shell/gui/pages/PrimaryWordPage.h"
 #include "shell/gui/pages/SizePage.h"
 #include "shell/gui/pages/WelcomePage.h"
-#include "shell/gui/pages/WordListPage.h"
 #include "shell/gui/pages/WordListSourcePage.h"
 
 namespace vantrel {
@@ -37,44 +30,50 @@ QString AskOpenPath(FileDialogs& dialogs, const FileDialogText& text) {
 
 void Wizard::GoNext() {
   // The last page has nowhere to go.
-  if (CurrentStep >= 9) return;
+  if (CurrentStep >= kLastStep) return;
   Log(QStringLiteral("Checking to see if we can move to the next step"), true);
-  NextStep next = NextStep::Advance;
-  switch (CurrentStep) {
-    case 0:
-      next = NextFromWelcome();
-      break;
-    case 1:
-      next = NextFromWordListSource();
-      break;
-    case 2:
-      next = NextFromWordList();
-      break;
-    case 3:
-      next = NextFromPrimaryWord();
-      break;
-    case 4:
-      next = NextFromName();
-      break;
-    case 5:
-      next = NextFromSize();
-      break;
-    default:
-      break;
+  if (const WizardPage* page = form_.Pages().Of(CurrentStep)) {
+    if (const std::optional<QString> refusal = page->Validate()) {
+      Refuse(*refusal);
+      return;
+    }
   }
-  if (next == NextStep::Advance) Advance();
+  if (const NextStep next = NextFromCurrentStep()) Advance(*next);
 }
 
-void Wizard::Advance() {
-  Log(QStringLiteral("It's okay to move to step %1").arg(CurrentStep + 1));
-  ++CurrentStep;
+Wizard::NextStep Wizard::NextFromCurrentStep() {
+  switch (CurrentStep) {
+    case WizardStep::Welcome:
+      return NextFromWelcome();
+    case WizardStep::WordListSource:
+      return NextFromWordListSource();
+    case WizardStep::WordList:
+      return NextFromWordList();
+    case WizardStep::PrimaryWord:
+      return NextFromPrimaryWord();
+    case WizardStep::Name:
+      return NextFromName();
+    case WizardStep::Size:
+      return NextFromSize();
+    case WizardStep::Summary:
+    case WizardStep::Generation:
+    case WizardStep::Preview:
+    case WizardStep::Final:
+      break;
+  }
+  return StepAfter(CurrentStep);
+}
+
+void Wizard::Advance(WizardStep step) {
+  Log(QStringLiteral("It's okay to move to step %1").arg(StepNumber(step)));
   Log(QStringLiteral("Preparing to display the next step..."));
-  ShowStep();
+  ShowStepAt(step);
 }
 
 Wizard::NextStep Wizard::NextFromWelcome() {
   PuzzleSession& session = form_.Session();
-  if (form_.Welcome->OpenCrosswordOption->isChecked()) {
+  const WizardPages& pages = form_.Pages();
+  if (pages.Welcome->OpensCrossword()) {
     Log(QStringLiteral("Showed the Open dialog box"));
     session.CrosswordFileName = AskOpenPath(form_.Services().Dialogs, OpenCrosswordDialog);
     if (!session.CrosswordFileName.isEmpty()) {
@@ -84,47 +83,40 @@ Wizard::NextStep Wizard::NextFromWelcome() {
         ShowStep();
       }
     }
-    return NextStep::Stay;
+    return std::nullopt;
   }
   session.CrosswordFileName.clear();
   session.Puzzle.CrosswordTitle.clear();
   session.Puzzle.PuzzleSignature.clear();
-  form_.Preview->LoadedPuzzleFrame->hide();
-  return NextStep::Advance;
+  pages.Preview->ShowLoadedPuzzleFrame(false);
+  return WizardStep::WordListSource;
 }
 
 Wizard::NextStep Wizard::NextFromWordListSource() {
   PuzzleSession& session = form_.Session();
   ForgetWordList();
   session.WordListFileName.clear();
-  if (!form_.ListSource->OpenWordListOption->isChecked()) return NextStep::Advance;
+  if (!form_.Pages().ListSource->OpensWordList()) return WizardStep::WordList;
   Log(QStringLiteral("Showed the Open dialog box"));
   const QString path = AskOpenPath(form_.Services().Dialogs, OpenWordListDialog);
-  if (path.isEmpty()) return NextStep::Stay;
+  if (path.isEmpty()) return std::nullopt;
   session.WordListFileName = path;
   if (OpenWordListFile(path)) {
     Log(QStringLiteral("Opened the word list file"));
-    return NextStep::Advance;
+    return WizardStep::WordList;
   }
   session.WordListFileName.clear();
-  return NextStep::Stay;
+  return std::nullopt;
 }
 
 Wizard::NextStep Wizard::NextFromWordList() {
   PuzzleSession& session = form_.Session();
   const MainFormServices& services = form_.Services();
-  const WordListPage& page = *form_.ListEditing;
   WordList& words = session.Puzzle.Words;
-  if (!page.NewWordBox->text().isEmpty() || !page.NewClueBox->toPlainText().isEmpty()) {
-    Refuse(
-        QStringLiteral("Before you continue, please either click the Add button or the Clear "
-                       "button, depending on whether or not you want to save this word."));
-    return NextStep::Stay;
-  }
   if (words.WordCount() < 2) {
     Refuse(QStringLiteral(
         "You must have at least two words in the word list before you can continue."));
-    return NextStep::Stay;
+    return std::nullopt;
   }
   Log(QStringLiteral("Checked to see if the words could create a crossword puzzle"));
   if (!WordsShareCharacter(words, services.Options.Pairs, session.ListCodePage())) {
@@ -132,7 +124,7 @@ Wizard::NextStep Wizard::NextFromWordList() {
         "None of the words in this list share any letters, and thus there would be no way to "
         "intersect any of them.  Add more words to the list that use some of the same letters as "
         "the words that are already in the list."));
-    return NextStep::Stay;
+    return std::nullopt;
   }
   Log(QStringLiteral("...they can"));
   if (words.WordListChanged) {
@@ -148,7 +140,7 @@ Wizard::NextStep Wizard::NextFromWordList() {
                              PromptAnswer::Yes) == PromptAnswer::Yes) {
       Log(QStringLiteral("Showed the Save As dialog box"));
       const QString path = form_.Files().AskWordListPath();
-      if (path.isEmpty()) return NextStep::Stay;
+      if (path.isEmpty()) return std::nullopt;
       Log(QStringLiteral("Saved the word list"));
       form_.Files().WriteWordList(path);
     }
@@ -158,51 +150,37 @@ Wizard::NextStep Wizard::NextFromWordList() {
     // Word indices may have moved while the list was edited; an old choice must not name
     // another word now.
     session.PrimaryWord = 0;
-    ++CurrentStep;
+    return WizardStep::Name;
   }
-  return NextStep::Advance;
+  return WizardStep::PrimaryWord;
 }
 
 Wizard::NextStep Wizard::NextFromPrimaryWord() {
-  const PrimaryWordPage& page = *form_.PrimaryChoice;
-  int& primaryWord = form_.Session().PrimaryWord;
-  if (page.ChoosePrimaryOption->isChecked()) {
-    const QList<QListWidgetItem*> selected = page.PrimaryWordBox->selectedItems();
-    if (selected.isEmpty()) {
-      Refuse(QStringLiteral(
-          "Please choose the word that you would like to be the primary word from the list to "
-          "the left.  If you have changed your mind and do not want to choose a primary word, "
-          "please choose the first option."));
-      return NextStep::Stay;
-    }
-    primaryWord = selected.front()->data(Qt::UserRole).toInt();
-  } else {
-    primaryWord = 0;
-  }
-  return NextStep::Advance;
+  form_.Session().PrimaryWord = form_.Pages().PrimaryChoice->ChosenWord();
+  return WizardStep::Name;
 }
 
 Wizard::NextStep Wizard::NextFromName() {
   Crossword& puzzle = form_.Session().Puzzle;
-  const NamePage& page = *form_.Naming;
   Log(QStringLiteral("Retrieved the name, author, and copyright information"));
-  puzzle.CrosswordTitle = page.CrosswordNameBox->text().trimmed();
-  puzzle.AuthorName = page.UserNameBox->text().trimmed();
-  puzzle.CopyrightText = page.CopyrightBox->text().trimmed();
+  const NamePage::Names names = form_.Pages().Naming->TypedNames();
+  puzzle.CrosswordTitle = names.Title;
+  puzzle.AuthorName = names.Author;
+  puzzle.CopyrightText = names.Copyright;
   Log(QStringLiteral("...successfully"));
-  return NextStep::Advance;
+  return WizardStep::Size;
 }
 
 Wizard::NextStep Wizard::NextFromSize() {
   PuzzleSession& session = form_.Session();
   Crossword& puzzle = session.Puzzle;
-  const SizePage& page = *form_.Sizing;
+  const SizePage& page = *form_.Pages().Sizing;
   Log(QStringLiteral("Tested the puzzle size entered"));
-  const std::optional<double> width = WholeSizeFromText(page.WidthBox->text());
-  const std::optional<double> height = WholeSizeFromText(page.HeightBox->text());
+  const std::optional<double> width = WholeSizeFromText(page.WidthText());
+  const std::optional<double> height = WholeSizeFromText(page.HeightText());
   if (!width || !height) {
     Refuse(QStringLiteral("Please enter only numbers in the width and height boxes."));
-    return NextStep::Stay;
+    return std::nullopt;
   }
   // Kept even when refused, so that the page shows what was typed when it comes back.
   puzzle.GridWidth = StoredSize(*width);
@@ -211,19 +189,20 @@ Wizard::NextStep Wizard::NextFromSize() {
     Refuse(
         QStringLiteral("This crossword is too big.  The maximum size of crossword that "
                        "VantrelCrossword allows is 120 by 120."));
-    return NextStep::Stay;
+    return std::nullopt;
   }
   if (*width < session.MinimumSize || *height < session.MinimumSize) {
     Refuse(QStringLiteral("The dimensions you have entered are too small.  ") +
-           page.MinimumSizeLabel->text());
-    return NextStep::Stay;
+           page.MinimumSizeText());
+    return std::nullopt;
   }
   Log(QStringLiteral("...they were okay"));
   // An unchanged puzzle is shown again rather than made anew; the summary is shown only before
   // the first puzzle.
-  if (puzzle.PuzzleSignature == MakePuzzleSignature(puzzle)) ++CurrentStep;
-  if (!form_.Services().Options.ShowOptionalSteps || puzzle.NumberCount() > 0) ++CurrentStep;
-  return NextStep::Advance;
+  int skipped = 0;
+  if (puzzle.PuzzleSignature == MakePuzzleSignature(puzzle)) ++skipped;
+  if (!form_.Services().Options.ShowOptionalSteps || puzzle.NumberCount() > 0) ++skipped;
+  return StepAfter(WizardStep::Summary, skipped);
 }
 
 bool Wizard::OpenCrosswordFile(const QString& path) {
@@ -234,14 +213,13 @@ bool Wizard::OpenCrosswordFile(const QString& path) {
     case CrosswordReadResult::Loaded:
       session.PrimaryWord = 0;
       form_.UpdateFont(session.Puzzle.PuzzleCodePage);
-      form_.Preview->LoadedPuzzleFrame->show();
-      CurrentStep = 8;
+      form_.Pages().Preview->ShowLoadedPuzzleFrame(true);
+      CurrentStep = WizardStep::Preview;
       return true;
     case CrosswordReadResult::OpenedAsWordList:
       session.PrimaryWord = 0;
       session.CrosswordFileName.clear();
-      CurrentStep = 2;
-      ShowStep();
+      ShowStepAt(WizardStep::WordList);
       TellOpenedAsWordList(services.Prompts);
       return false;
     case CrosswordReadResult::Failed:

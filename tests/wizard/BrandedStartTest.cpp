@@ -99,13 +99,13 @@ TEST_P(BrandedStartTest, AnAcceptedFileRetitlesTheProgramAndReplacesTheWelcome) 
   MainForm& form = wizard.Form();
   EXPECT_EQ(form.windowTitle(), title);
   if (c.Branded) {
-    EXPECT_EQ(form.Welcome->WelcomeLabel1->text(), kWelcome1);
+    EXPECT_EQ(form.Pages().Welcome->WelcomeLabel1->text(), kWelcome1);
     // Both texts are replaced together, the one the file leaves out by nothing.
-    EXPECT_EQ(form.Welcome->WelcomeLabel2->text(), QString());
+    EXPECT_EQ(form.Pages().Welcome->WelcomeLabel2->text(), QString());
   } else {
-    EXPECT_TRUE(form.Welcome->WelcomeLabel1->text().startsWith(
+    EXPECT_TRUE(form.Pages().Welcome->WelcomeLabel1->text().startsWith(
         QStringLiteral("VantrelCrossword lets you easily create crosswords")));
-    EXPECT_EQ(form.Welcome->WelcomeLabel2->text(), designWelcome2);
+    EXPECT_EQ(form.Pages().Welcome->WelcomeLabel2->text(), designWelcome2);
   }
   const QColor corner = form.grab().toImage().pixelColor(2, 2);
   EXPECT_EQ(corner == kBannerColour, c.Branded);
@@ -134,7 +134,7 @@ TEST(BrandedWelcome, TextsLongerThanTheBuiltInOnesAreShownWholeAndMoveTheRestDow
   branding.BrandWelcome2 = QStringLiteral("Help is at the bottom of this window.");
   WizardHarness wizard(Settings{}, branding);
   wizard.Start();
-  const WelcomePage& page = *wizard.Form().Welcome;
+  const WelcomePage& page = *wizard.Form().Pages().Welcome;
   ASSERT_EQ(page.WelcomeLabel1->text(), branding.BrandWelcome1);
 
   const QWidget* column[] = {page.WelcomeLabel1, page.WelcomeLabel2, page.WelcomeLabel3,

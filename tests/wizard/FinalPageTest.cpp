@@ -21,7 +21,7 @@ class FinalPageTest : public ::testing::Test {
     wizard_->Start(kPetsPuzzle);
     wizard_->Next();
     ASSERT_EQ(wizard_->Step(), 9);
-    page_ = wizard_->Form().Final;
+    page_ = wizard_->Form().Pages().Final;
   }
   void SetUp() override { Open(Settings{}); }
 
@@ -39,7 +39,7 @@ class FinalPageTest : public ::testing::Test {
 };
 
 TEST_F(FinalPageTest, TheCaptionAndThePrinterNoteAreShown) {
-  EXPECT_EQ(wizard_->Form().CaptionLabel->text(), QStringLiteral("Save or print this crossword"));
+  EXPECT_EQ(wizard_->Form().Caption(), QStringLiteral("Save or print this crossword"));
   EXPECT_FALSE(page_->PrintingInfoLabel->text().isEmpty());
 }
 

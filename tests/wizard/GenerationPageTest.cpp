@@ -45,7 +45,7 @@ void GoToPrimaryWord(WizardHarness& wizard, const WordPairs& words) {
 }
 
 void ChoosePrimaryWord(WizardHarness& wizard, const QString& word) {
-  PrimaryWordPage& page = *wizard.Form().PrimaryChoice;
+  PrimaryWordPage& page = *wizard.Form().Pages().PrimaryChoice;
   page.PrimaryWordBox->setCurrentItem(page.PrimaryWordBox->findItems(word, Qt::MatchExactly)[0]);
 }
 
@@ -63,17 +63,15 @@ TEST(GenerationPage, TheNoticeShowsWhileThePuzzleIsMade) {
   } seen;
   wizard.Generation.BeforeAttempt = [&](int) {
     seen.AnyPage = false;
-    for (int step = 0; step <= 9; ++step) {
-      if (form.ContentPanel(step) != nullptr && form.ContentPanel(step)->isVisible()) {
-        seen.AnyPage = true;
-      }
+    for (const QWidget* page : form.Pages().All()) {
+      if (page->isVisible()) seen.AnyPage = true;
     }
     seen.Notice =
         form.Notice->NoticeRectangle->isVisible() && form.Notice->TryHardLabel->isVisible() &&
         form.Notice->TryHardLabel->text() == QStringLiteral("Trying different puzzles...");
     seen.Commands = form.Nav->ShowBack() || form.Nav->ShowNext() || form.Nav->ShowAbout() ||
                     form.Nav->ShowOptions();
-    seen.Caption = form.CaptionLabel->text();
+    seen.Caption = form.Caption();
   };
   wizard.ChooseSize(QStringLiteral("8"), QStringLiteral("8"));
   EXPECT_FALSE(seen.AnyPage);
@@ -141,7 +139,7 @@ TEST(GenerationPage, APrimaryWordThatCrossesNothingLeadsBackToItsPage) {
   wizard.Next();  // past the summary
   EXPECT_EQ(wizard.Step(), 3);
   EXPECT_EQ(wizard.LastMessage(), PrimaryWordCannotCrossText());
-  EXPECT_EQ(wizard.Form().PrimaryChoice->PrimaryWordBox->count(), 7);
+  EXPECT_EQ(wizard.Form().Pages().PrimaryChoice->PrimaryWordBox->count(), 7);
   EXPECT_TRUE(wizard.Form().Nav->ShowAbout());
   EXPECT_TRUE(wizard.Session().Puzzle.PuzzleSignature.isEmpty());
 }
@@ -157,7 +155,7 @@ TEST(GenerationPage, TheWordsLeftOutAreCountedAndListedOnRequest) {
   wizard.CancelGenerationAfter(1);
   wizard.ChooseSize(QStringLiteral("6"), QStringLiteral("6"));
   ASSERT_EQ(wizard.Step(), 8);
-  PreviewPage& page = *wizard.Form().Preview;
+  PreviewPage& page = *wizard.Form().Pages().Preview;
   EXPECT_TRUE(page.UnusedWordsLabel->isVisible());
   EXPECT_EQ(page.UnusedWordsLabel->Caption(), QStringLiteral("2 words not used"));
   EXPECT_EQ(page.WordsUsedLabel->text(), PuzzleSizeText(wizard.Session().Puzzle));
@@ -183,7 +181,7 @@ TEST(GenerationPage, OneWordLeftOutIsNamed) {
   wizard.EnterWords({{"cat", "A small pet"}, {"car", "It has four wheels"}, {"qqq", "Nonsense"}});
   wizard.CancelGenerationAfter(1);
   wizard.ChooseSize(QStringLiteral("6"), QStringLiteral("6"));
-  PreviewPage& page = *wizard.Form().Preview;
+  PreviewPage& page = *wizard.Form().Pages().Preview;
   EXPECT_EQ(page.UnusedWordsLabel->Caption(), QStringLiteral("1 word not used"));
   wizard.ClickLink(page.UnusedWordsLabel);
   EXPECT_EQ(wizard.LastMessage(),
@@ -213,7 +211,7 @@ TEST(GenerationPage, AcrossLiteMayHaveThePuzzleMadeAgainAt39By39) {
   wizard.ChooseTab(4);
   wizard.Prompter.Answers = {PromptAnswer::Yes};
   wizard.CancelGenerationAfter(1);
-  wizard.ClickLink(wizard.Form().Final->SaveAcrossLiteTextButton);
+  wizard.ClickLink(wizard.Form().Pages().Final->SaveAcrossLiteTextButton);
   EXPECT_EQ(wizard.Step(), 8);
   EXPECT_EQ(wizard.Session().Puzzle.GridWidth, 39);
   EXPECT_EQ(wizard.Session().Puzzle.GridHeight, 39);
@@ -237,7 +235,7 @@ TEST(GenerationPage, ClosingTheWindowAbandonsTheRunWithoutAQuestion) {
   EXPECT_LE(wizard.Generation.Attempts, 3);
   EXPECT_TRUE(wizard.Session().Flags.ClosingDown);
   EXPECT_TRUE(wizard.Prompter.Calls.empty());
-  EXPECT_FALSE(wizard.Form().Preview->isVisible());
+  EXPECT_FALSE(wizard.Form().Pages().Preview->isVisible());
 }
 
 TEST(GenerationPage, APuzzleTooBigForItsGridUnderTheLettersInForceGoesBackToTheSizePage) {
@@ -252,7 +250,7 @@ TEST(GenerationPage, APuzzleTooBigForItsGridUnderTheLettersInForceGoesBackToTheS
   file.close();
   wizard.Start(path);
   ASSERT_EQ(wizard.Step(), 8);
-  wizard.ClickLink(wizard.Form().Preview->RetryButton2);
+  wizard.ClickLink(wizard.Form().Pages().Preview->RetryButton2);
   EXPECT_EQ(wizard.Step(), 5);
   EXPECT_EQ(wizard.LastMessage(),
             QStringLiteral("The dimensions you have entered are too small.  This crossword "

@@ -34,7 +34,8 @@ Settings WithOptionalSteps() {
 std::vector<int> VisiblePages(MainForm& form) {
   std::vector<int> visible;
   for (int step = 0; step <= 9; ++step) {
-    if (form.ContentPanel(step) != nullptr && form.ContentPanel(step)->isVisible()) {
+    const QWidget* page = form.Pages().Of(static_cast<WizardStep>(step));
+    if (page != nullptr && page->isVisible()) {
       visible.push_back(step);
     }
   }
@@ -110,11 +111,11 @@ TEST(Navigation, WithOptionalStepsEveryPageIsShownBeforeTheFirstPuzzle) {
   wizard.Back();
   EXPECT_EQ(wizard.Step(), 3);
   wizard.Next();
-  wizard.Form().Naming->CrosswordNameBox->setText(QStringLiteral("  Pets  "));
+  wizard.Form().Pages().Naming->CrosswordNameBox->setText(QStringLiteral("  Pets  "));
   wizard.Next();
   wizard.ChooseSize(QStringLiteral("11"), QStringLiteral("12"));
   ASSERT_EQ(wizard.Step(), 6);
-  EXPECT_EQ(wizard.Form().Summary->SummaryLabel->text(),
+  EXPECT_EQ(wizard.Form().Pages().Summary->SummaryLabel->text(),
             QStringLiteral("This crossword is named 'Pets'.  It will have up to 3 words.  It will "
                            "measure 11 letters wide, by 12 letters high."));
   EXPECT_EQ(wizard.Generation.Attempts, 0);
@@ -131,7 +132,7 @@ TEST(Navigation, WithOptionalStepsEveryPageIsShownBeforeTheFirstPuzzle) {
 TEST(Navigation, ThePrimaryWordIsChosenFromTheList) {
   WizardHarness wizard(WithOptionalSteps());
   GoToPrimaryWordPage(wizard);
-  PrimaryWordPage& page = *wizard.Form().PrimaryChoice;
+  PrimaryWordPage& page = *wizard.Form().Pages().PrimaryChoice;
   ASSERT_EQ(page.PrimaryWordBox->count(), 3);
   EXPECT_TRUE(page.NoPrimaryOption->isChecked());
 
@@ -153,7 +154,7 @@ TEST(Navigation, ThePrimaryWordIsChosenFromTheList) {
   EXPECT_EQ(wizard.Session().PrimaryWord, 2);
   wizard.Next();
   wizard.ChooseSize(QStringLiteral("10"), QStringLiteral("10"));
-  EXPECT_EQ(wizard.Form().Summary->SummaryLabel->text(),
+  EXPECT_EQ(wizard.Form().Pages().Summary->SummaryLabel->text(),
             QStringLiteral("This crossword does not have a name.  It will have up to 3 words, "
                            "including the primary word, 'CAR'.  It will measure 10 letters wide, "
                            "by 10 letters high."));
@@ -162,7 +163,7 @@ TEST(Navigation, ThePrimaryWordIsChosenFromTheList) {
 TEST(Navigation, AClickOnTheHighlightedPrimaryWordChoosesItAgain) {
   WizardHarness wizard(WithOptionalSteps());
   GoToPrimaryWordPage(wizard);
-  PrimaryWordPage& page = *wizard.Form().PrimaryChoice;
+  PrimaryWordPage& page = *wizard.Form().Pages().PrimaryChoice;
   QListWidget* list = page.PrimaryWordBox;
   const QRect arc = list->visualItemRect(list->findItems("ARC", Qt::MatchExactly).front());
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, arc.center());
@@ -210,7 +211,7 @@ TEST(Navigation, MakeAnotherPuzzleLaysTheSameWordsOutAgain) {
   wizard.EnterWords(kWords);
   wizard.ChooseSize(QStringLiteral("10"), QStringLiteral("10"));
   const int attempts = wizard.Generation.Attempts;
-  wizard.ClickLink(wizard.Form().Preview->RetryButton);
+  wizard.ClickLink(wizard.Form().Pages().Preview->RetryButton);
   EXPECT_EQ(wizard.Step(), 8);
   EXPECT_GT(wizard.Generation.Attempts, attempts);
   EXPECT_EQ(wizard.Session().Puzzle.GridWidth, 10);
@@ -221,7 +222,8 @@ TEST(Navigation, AltArrowsGoBackAndOnWhenTheCommandIsShown) {
   wizard.Start();
   QTest::keyClick(&wizard.Form(), Qt::Key_Left, Qt::AltModifier);
   EXPECT_EQ(wizard.Step(), 0);
-  QTest::keyClick(wizard.Form().Welcome->NewCrosswordOption, Qt::Key_Right, Qt::AltModifier);
+  QTest::keyClick(wizard.Form().Pages().Welcome->NewCrosswordOption, Qt::Key_Right,
+                  Qt::AltModifier);
   EXPECT_EQ(wizard.Step(), 1);
   QTest::keyClick(&wizard.Form(), Qt::Key_Left, Qt::AltModifier);
   EXPECT_EQ(wizard.Step(), 0);
@@ -230,7 +232,7 @@ TEST(Navigation, AltArrowsGoBackAndOnWhenTheCommandIsShown) {
 TEST(Navigation, DoubleClickingAChoiceTakesItAndGoesOn) {
   WizardHarness wizard;
   wizard.Start();
-  QTest::mouseDClick(wizard.Form().Welcome->NewCrosswordOption, Qt::LeftButton);
+  QTest::mouseDClick(wizard.Form().Pages().Welcome->NewCrosswordOption, Qt::LeftButton);
   EXPECT_EQ(wizard.Step(), 1);
 }
 
@@ -262,7 +264,7 @@ TEST(Navigation, StartOverForgetsThePuzzleButKeepsTheAuthor) {
   for (const auto& [word, clue] : kWords) wizard.AddWord(word, clue);
   wizard.Prompter.Answers = {PromptAnswer::No};
   wizard.Next();
-  wizard.Form().Naming->UserNameBox->setText(QStringLiteral("Ann Author"));
+  wizard.Form().Pages().Naming->UserNameBox->setText(QStringLiteral("Ann Author"));
   wizard.Next();
   wizard.ChooseSize(QStringLiteral("10"), QStringLiteral("10"));
   ASSERT_EQ(wizard.Step(), 8);
@@ -295,7 +297,7 @@ const QString kPetsPuzzle = QStringLiteral(VANTREL_TEST_DATA_DIR "/files/pets.vc
 TEST(OpeningAPuzzle, TheFirstPageOpensASavedPuzzle) {
   WizardHarness wizard;
   wizard.Start();
-  wizard.Form().Welcome->OpenCrosswordOption->setChecked(true);
+  wizard.Form().Pages().Welcome->OpenCrosswordOption->setChecked(true);
   wizard.Next();  // cancelled
   EXPECT_EQ(wizard.Step(), 0);
   const ScriptedFileDialogs::Call& dialog = wizard.Dialogs.Calls.back();
@@ -306,7 +308,7 @@ TEST(OpeningAPuzzle, TheFirstPageOpensASavedPuzzle) {
   wizard.Dialogs.Answers.push_back(kPetsPuzzle);
   wizard.Next();
   EXPECT_EQ(wizard.Step(), 8);
-  EXPECT_TRUE(wizard.Form().Preview->LoadedPuzzleFrame->isVisible());
+  EXPECT_TRUE(wizard.Form().Pages().Preview->LoadedPuzzleFrame->isVisible());
   EXPECT_EQ(wizard.Session().CrosswordFileName, kPetsPuzzle);
 }
 
@@ -318,7 +320,7 @@ TEST(OpeningAPuzzle, AWordListChosenAsAPuzzleStartsANewPuzzleWithItsWords) {
   file.write("CAT:  A pet\r\nDOG:  Barks\r\n");
   file.close();
   wizard.Start();
-  wizard.Form().Welcome->OpenCrosswordOption->setChecked(true);
+  wizard.Form().Pages().Welcome->OpenCrosswordOption->setChecked(true);
   wizard.Dialogs.Answers.push_back(path);
   std::vector<int> pagesUnderMessages;
   wizard.Prompter.WhenAsked = [&] { pagesUnderMessages = VisiblePages(wizard.Form()); };
@@ -326,7 +328,7 @@ TEST(OpeningAPuzzle, AWordListChosenAsAPuzzleStartsANewPuzzleWithItsWords) {
   // The message comes over the word list it speaks of.
   EXPECT_EQ(pagesUnderMessages, std::vector<int>{2});
   EXPECT_EQ(wizard.Step(), 2);
-  EXPECT_EQ(wizard.Form().ListEditing->WordListBox->count(), 2);
+  EXPECT_EQ(wizard.Form().Pages().ListEditing->WordListBox->count(), 2);
   EXPECT_TRUE(wizard.Session().CrosswordFileName.isEmpty());
   EXPECT_EQ(wizard.LastMessage(),
             QStringLiteral("The file you have opened is a word list, not a completed puzzle.  "
@@ -338,17 +340,17 @@ TEST(OpeningAPuzzle, ALoadedPuzzleLeadsToItsWordsOrIsRearranged) {
   WizardHarness wizard;
   wizard.Start(kPetsPuzzle);
   ASSERT_EQ(wizard.Step(), 8);
-  PreviewPage& page = *wizard.Form().Preview;
+  PreviewPage& page = *wizard.Form().Pages().Preview;
   wizard.ClickLink(page.JumpToWordListLink);
   EXPECT_EQ(wizard.Step(), 2);
-  EXPECT_EQ(wizard.Form().ListEditing->WordListBox->count(), 4);
+  EXPECT_EQ(wizard.Form().Pages().ListEditing->WordListBox->count(), 4);
 
   WizardHarness again;
   again.Start(kPetsPuzzle);
-  again.ClickLink(again.Form().Preview->RetryButton2);
+  again.ClickLink(again.Form().Pages().Preview->RetryButton2);
   EXPECT_EQ(again.Step(), 8);
   EXPECT_GT(again.Generation.Attempts, 0);
-  EXPECT_FALSE(again.Form().Preview->LoadedPuzzleFrame->isVisible());
+  EXPECT_FALSE(again.Form().Pages().Preview->LoadedPuzzleFrame->isVisible());
   EXPECT_EQ(again.Session().Puzzle.GridWidth, 8);
 }
 

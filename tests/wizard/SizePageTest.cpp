@@ -26,7 +26,7 @@ class SizePageTest : public ::testing::Test {
     wizard_.Prompter.Calls.clear();
   }
 
-  SizePage& Page() { return *wizard_.Form().Sizing; }
+  SizePage& Page() { return *wizard_.Form().Pages().Sizing; }
 
   WizardHarness wizard_;
 };

@@ -51,9 +51,9 @@ TEST_P(CommandLinePuzzleTest, StartsOnThePuzzle) {
   ASSERT_TRUE(QFile::copy(kPetsPuzzle, path));
   wizard.Start(GetParam().Quoted ? u'"' + path + u'"' : path);
   EXPECT_EQ(wizard.Step(), 8);
-  EXPECT_EQ(wizard.Form().CaptionLabel->text(), QStringLiteral("Pets"));
-  EXPECT_TRUE(wizard.Form().Preview->LoadedPuzzleFrame->isVisible());
-  EXPECT_TRUE(wizard.Form().Welcome->OpenCrosswordOption->isChecked());
+  EXPECT_EQ(wizard.Form().Caption(), QStringLiteral("Pets"));
+  EXPECT_TRUE(wizard.Form().Pages().Preview->LoadedPuzzleFrame->isVisible());
+  EXPECT_TRUE(wizard.Form().Pages().Welcome->OpenCrosswordOption->isChecked());
   EXPECT_EQ(wizard.Session().CrosswordFileName, path);
   EXPECT_EQ(wizard.Session().Puzzle.Words.WordCount(), 4);
   EXPECT_TRUE(wizard.Prompter.Calls.empty());
@@ -71,7 +71,7 @@ TEST(CommandLine, ADamagedPuzzleLeavesTheFirstPage) {
   EXPECT_EQ(wizard.LastMessage(),
             QStringLiteral("This crossword file contains invalid data, indicating that it was "
                            "edited by hand.  VantrelCrossword cannot open malformed crosswords."));
-  EXPECT_TRUE(wizard.Form().Welcome->isVisible());
+  EXPECT_TRUE(wizard.Form().Pages().Welcome->isVisible());
 }
 
 TEST(CommandLine, AWordListStartsOnTheWordListPage) {
@@ -80,11 +80,11 @@ TEST(CommandLine, AWordListStartsOnTheWordListPage) {
       WriteFile(wizard.FilePath(QStringLiteral("pets.vwl")), "CAT:  A pet\r\nDOG:  Barks\r\n");
   wizard.Start(path);
   ASSERT_EQ(wizard.Step(), 2);
-  QListWidget* list = wizard.Form().ListEditing->WordListBox;
+  QListWidget* list = wizard.Form().Pages().ListEditing->WordListBox;
   ASSERT_EQ(list->count(), 2);
   EXPECT_EQ(list->item(0)->text(), QStringLiteral("CAT"));
-  EXPECT_FALSE(wizard.Form().ListSource->NewWordListOption->isChecked());
-  EXPECT_TRUE(wizard.Form().ListSource->OpenWordListOption->isChecked());
+  EXPECT_FALSE(wizard.Form().Pages().ListSource->NewWordListOption->isChecked());
+  EXPECT_TRUE(wizard.Form().Pages().ListSource->OpenWordListOption->isChecked());
   EXPECT_TRUE(wizard.Session().WordListFileName.isEmpty());
   EXPECT_TRUE(wizard.Session().CrosswordFileName.isEmpty());
 }
@@ -105,7 +105,7 @@ TEST(CommandLine, APathThatStartsLikeTheSwitchOpensAsGivenBesideIt) {
   wizard.Start(QStringList{QStringLiteral("--LOG"), path});
   EXPECT_EQ(wizard.Step(), 8);
   EXPECT_EQ(wizard.Session().CrosswordFileName, path);
-  EXPECT_TRUE(wizard.Form().LogLabel->isVisible());
+  EXPECT_TRUE(wizard.Form().LogNote().isVisible());
   EXPECT_TRUE(wizard.Prompter.Calls.empty());
 }
 
@@ -113,8 +113,8 @@ TEST(CommandLine, TheLogSwitchWritesTheLogUntilTheWindowCloses) {
   WizardHarness wizard;
   wizard.Start(QStringLiteral("/LOG"));
   EXPECT_EQ(wizard.Step(), 0);
-  EXPECT_TRUE(wizard.Form().LogLabel->isVisible());
-  EXPECT_EQ(wizard.Form().LogLabel->text(), QStringLiteral("Writing log..."));
+  EXPECT_TRUE(wizard.Form().LogNote().isVisible());
+  EXPECT_EQ(wizard.Form().LogNote().text(), QStringLiteral("Writing log..."));
   wizard.Form().close();
   const QStringList lines = LogLines(wizard.FilePath(QStringLiteral("log.html")));
   ASSERT_EQ(lines.size(), 9);
@@ -136,7 +136,7 @@ TEST(CommandLine, WithoutTheSwitchNoLogIsWritten) {
   WizardHarness wizard;
   wizard.Start();
   wizard.Next();
-  EXPECT_TRUE(wizard.Form().LogLabel->isHidden());
+  EXPECT_TRUE(wizard.Form().LogNote().isHidden());
   wizard.Form().close();
   EXPECT_FALSE(QFile::exists(wizard.FilePath(QStringLiteral("log.html"))));
 }

@@ -182,7 +182,7 @@ TEST_P(OptionsCommandTest, TheMainWindowFollowsWhatTheDialogStored) {
   const OptionsCase& c = GetParam();
   WizardHarness wizard;
   wizard.Start();
-  QWidget* wordBox = wizard.Form().ListEditing->NewWordBox;
+  QWidget* wordBox = wizard.Form().Pages().ListEditing->NewWordBox;
   const int charsetBefore = CodePageCharsetOf(wordBox);
   const QString faceBefore = wordBox->font().family();
   const QString chosenFace = QStringLiteral("DejaVu Serif");
@@ -205,7 +205,7 @@ TEST_P(OptionsCommandTest, TheMainWindowFollowsWhatTheDialogStored) {
   EXPECT_TRUE(wizard.Prompter.Calls.empty());
   const bool optionalSteps = c.TickOptionalSteps && c.Confirm;
   EXPECT_EQ(wizard.Options.ShowOptionalSteps, optionalSteps);
-  EXPECT_EQ(wizard.Form().Final->FinalTabs->Tabs(),
+  EXPECT_EQ(wizard.Form().Pages().Final->FinalTabs->Tabs(),
             optionalSteps ? kFourTabs + QStringLiteral("|Advanced") : kFourTabs);
   EXPECT_EQ(CodePageCharsetOf(wordBox), c.Confirm ? kGreek : charsetBefore);
   EXPECT_EQ(wordBox->font().family(), c.Confirm ? chosenFace : faceBefore);
@@ -231,7 +231,8 @@ TEST(OptionsCommand, TheAdvancedTabStaysWhenTheOptionalStepsAreTurnedOffAgain) {
     wizard.ClickNav(NavBar::Options);
     EXPECT_EQ(wizard.Options.ShowOptionalSteps, run == 0);
   }
-  EXPECT_EQ(wizard.Form().Final->FinalTabs->Tabs(), kFourTabs + QStringLiteral("|Advanced"));
+  EXPECT_EQ(wizard.Form().Pages().Final->FinalTabs->Tabs(),
+            kFourTabs + QStringLiteral("|Advanced"));
 }
 
 TEST(OptionsCommand, TheDialogsHelpOpensItsTopic) {
@@ -344,7 +345,7 @@ TEST_P(UnusedWordsHelpTest, YesToTheHintsOpensThemBesideThePuzzle) {
   ASSERT_EQ(wizard.Step(), 8);
   const std::size_t shownBefore = wizard.Prompter.Calls.size();
   wizard.Prompter.Answers.push_back(GetParam().Answer);
-  wizard.ClickLink(wizard.Form().Preview->UnusedWordsLabel);
+  wizard.ClickLink(wizard.Form().Pages().Preview->UnusedWordsLabel);
   ASSERT_EQ(wizard.Prompter.Calls.size(), shownBefore + 1);
   EXPECT_EQ(HelpPage(wizard, HelpWindowKind::Mini), QString::fromLatin1(GetParam().MiniPage));
   EXPECT_EQ(HelpPage(wizard, HelpWindowKind::Main), QString());

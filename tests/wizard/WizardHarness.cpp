@@ -51,7 +51,7 @@ void WizardHarness::Start(const QStringList& arguments) {
 
 Wizard& WizardHarness::Steps() { return form_->TheWizard(); }
 
-int WizardHarness::Step() { return form_->TheWizard().CurrentStep; }
+int WizardHarness::Step() { return StepNumber(form_->TheWizard().CurrentStep); }
 
 void WizardHarness::ClickNav(NavBar::Button button) {
   QTest::mouseMove(form_->Nav, NavButtonCentre(button));
@@ -70,7 +70,7 @@ void WizardHarness::ClickLink(VantrelLink* link) {
 }
 
 void WizardHarness::ChooseTab(int tab) {
-  VantrelTab* tabs = form_->Final->FinalTabs;
+  VantrelTab* tabs = form_->Pages().Final->FinalTabs;
   const TabLayout& layout = tabs->Layout();
   const QPoint onTab(layout.TabLeft(tab) + 8, tabs->height() / 2);
   QTest::mouseMove(tabs, onTab);
@@ -83,7 +83,7 @@ void WizardHarness::GoToNewWordList() {
 }
 
 void WizardHarness::AddWord(const QString& word, const QString& clue) {
-  WordListPage& page = *form_->ListEditing;
+  WordListPage& page = *form_->Pages().ListEditing;
   page.NewWordBox->setText(word);
   page.NewClueBox->setPlainText(clue);
   Click(page.AddWordButton);
@@ -97,8 +97,8 @@ void WizardHarness::EnterWords(const std::vector<std::pair<QString, QString>>& w
 }
 
 void WizardHarness::ChooseSize(const QString& width, const QString& height) {
-  form_->Sizing->WidthBox->setText(width);
-  form_->Sizing->HeightBox->setText(height);
+  form_->Pages().Sizing->WidthBox->setText(width);
+  form_->Pages().Sizing->HeightBox->setText(height);
   Next();
 }
 

@@ -47,18 +47,17 @@ TEST(WizardWalk, FromTheWelcomePageToASavedPuzzleThatOpensAgain) {
   wizard.Start();
   MainForm& form = wizard.Form();
   ASSERT_EQ(wizard.Step(), 0);
-  EXPECT_EQ(form.CaptionLabel->text(),
+  EXPECT_EQ(form.Caption(),
             QStringLiteral("Welcome to the VantrelCrossword puzzle creation wizard!"));
 
   wizard.GoToNewWordList();
   ASSERT_EQ(wizard.Step(), 2);
-  EXPECT_EQ(form.CaptionLabel->text(),
-            QStringLiteral("Step 2 \u2014 Create or modify a word list"));
+  EXPECT_EQ(form.Caption(), QStringLiteral("Step 2 \u2014 Create or modify a word list"));
   wizard.AddWord(QStringLiteral("cat"), QStringLiteral("A small pet"));
   wizard.AddWord(QStringLiteral("car"), QStringLiteral("It has four wheels"));
   wizard.AddWord(QStringLiteral("arc"), QStringLiteral("Part of a circle"));
-  EXPECT_EQ(ListedWords(form.ListEditing->WordListBox), (QStringList{"ARC", "CAR", "CAT"}));
-  EXPECT_EQ(form.ListEditing->WordCountLabel->text(), QStringLiteral("3 words"));
+  EXPECT_EQ(ListedWords(form.Pages().ListEditing->WordListBox), (QStringList{"ARC", "CAR", "CAT"}));
+  EXPECT_EQ(form.Pages().ListEditing->WordCountLabel->text(), QStringLiteral("3 words"));
 
   wizard.Prompter.Answers.push_back(PromptAnswer::No);
   wizard.Next();
@@ -66,20 +65,20 @@ TEST(WizardWalk, FromTheWelcomePageToASavedPuzzleThatOpensAgain) {
                                                  "use before continuing?"));
   ASSERT_EQ(wizard.Step(), 4);
 
-  form.Naming->CrosswordNameBox->setText(QStringLiteral("Pets"));
-  QTest::keyClick(form.Naming->CrosswordNameBox, Qt::Key_Return);
+  form.Pages().Naming->CrosswordNameBox->setText(QStringLiteral("Pets"));
+  QTest::keyClick(form.Pages().Naming->CrosswordNameBox, Qt::Key_Return);
   ASSERT_EQ(wizard.Step(), 5);
-  EXPECT_EQ(form.Sizing->WidthBox->text(), QStringLiteral("10"));
-  EXPECT_EQ(form.Sizing->HeightBox->text(), QStringLiteral("10"));
+  EXPECT_EQ(form.Pages().Sizing->WidthBox->text(), QStringLiteral("10"));
+  EXPECT_EQ(form.Pages().Sizing->HeightBox->text(), QStringLiteral("10"));
 
   wizard.ChooseSize(QStringLiteral("10"), QStringLiteral("10"));
   ASSERT_EQ(wizard.Step(), 8);
   const Crossword& puzzle = wizard.Session().Puzzle;
-  EXPECT_EQ(form.CaptionLabel->text(), QStringLiteral("Pets"));
+  EXPECT_EQ(form.Caption(), QStringLiteral("Pets"));
   EXPECT_EQ(puzzle.GridWidth, 10);
   EXPECT_GT(puzzle.NumberCount(), 0);
-  EXPECT_EQ(form.Preview->WordsUsedLabel->text(), PuzzleSizeText(puzzle));
-  EXPECT_TRUE(HasDarkPixels(form.Preview->CrosswordContainer->grab().toImage()));
+  EXPECT_EQ(form.Pages().Preview->WordsUsedLabel->text(), PuzzleSizeText(puzzle));
+  EXPECT_TRUE(HasDarkPixels(form.Pages().Preview->CrosswordContainer->grab().toImage()));
 
   wizard.Next();
   ASSERT_EQ(wizard.Step(), 9);
@@ -88,16 +87,16 @@ TEST(WizardWalk, FromTheWelcomePageToASavedPuzzleThatOpensAgain) {
 
   const QString crosswordPath = wizard.FilePath(QStringLiteral("pets.vcw"));
   wizard.Dialogs.Answers.push_back(crosswordPath);
-  wizard.ClickLink(form.Final->SaveCrosswordButton);
+  wizard.ClickLink(form.Pages().Final->SaveCrosswordButton);
   EXPECT_EQ(wizard.LastMessage(), QStringLiteral("The crossword was saved."));
   EXPECT_TRUE(FileBytes(crosswordPath).contains("CAT:  "));
 
   wizard.ChooseTab(3);
-  EXPECT_TRUE(form.Final->FinalPanel[2]->isVisible());
-  EXPECT_FALSE(form.Final->FinalPanel[0]->isVisible());
+  EXPECT_TRUE(form.Pages().Final->FinalPanel[2]->isVisible());
+  EXPECT_FALSE(form.Pages().Final->FinalPanel[0]->isVisible());
   const QString pagePath = wizard.FilePath(QStringLiteral("pets.html"));
   wizard.Dialogs.Answers.push_back(pagePath);
-  wizard.ClickLink(form.Final->SaveHTMLButton);
+  wizard.ClickLink(form.Pages().Final->SaveHTMLButton);
   EXPECT_TRUE(FileBytes(pagePath).contains("A small pet"));
   EXPECT_EQ(wizard.Shell.Opened, std::vector<QString>{pagePath});
 
@@ -105,8 +104,8 @@ TEST(WizardWalk, FromTheWelcomePageToASavedPuzzleThatOpensAgain) {
   reopened.Start(u'"' + crosswordPath + u'"');
   ASSERT_EQ(reopened.Step(), 8);
   const Crossword& loaded = reopened.Session().Puzzle;
-  EXPECT_EQ(reopened.Form().CaptionLabel->text(), QStringLiteral("Pets"));
-  EXPECT_TRUE(reopened.Form().Preview->LoadedPuzzleFrame->isVisible());
+  EXPECT_EQ(reopened.Form().Caption(), QStringLiteral("Pets"));
+  EXPECT_TRUE(reopened.Form().Pages().Preview->LoadedPuzzleFrame->isVisible());
   EXPECT_EQ(loaded.AnswerText, puzzle.AnswerText);
   EXPECT_EQ(loaded.Words.WordCount(), puzzle.Grid.PlacedCount());
 }

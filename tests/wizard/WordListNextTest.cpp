@@ -66,7 +66,7 @@ class WordListNextTest : public ::testing::Test {
     wizard_.Prompter.Calls.clear();
   }
 
-  WordListPage& Page() { return *wizard_.Form().ListEditing; }
+  WordListPage& Page() { return *wizard_.Form().Pages().ListEditing; }
 
   WizardHarness wizard_;
 };
@@ -129,7 +129,7 @@ TEST_F(WordListNextTest, AChangedListFromAFileIsOfferedForSavingUnderItsName) {
   file.close();
   wizard_.Start();
   wizard_.Next();
-  wizard_.Form().ListSource->OpenWordListOption->setChecked(true);
+  wizard_.Form().Pages().ListSource->OpenWordListOption->setChecked(true);
   wizard_.Dialogs.Answers.push_back(path);
   wizard_.Next();
   ASSERT_EQ(wizard_.Step(), 2);

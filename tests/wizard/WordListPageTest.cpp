@@ -25,7 +25,7 @@ class WordListPageTest : public ::testing::Test {
     wizard_->Start();
     wizard_->GoToNewWordList();
     ASSERT_EQ(wizard_->Step(), 2);
-    page_ = wizard_->Form().ListEditing;
+    page_ = wizard_->Form().Pages().ListEditing;
   }
 
   QStringList Listed() const {

@@ -1,5 +1,7 @@
 #include "shell/gui/pages/FinalPage.h"
 
+#include <QLabel>
+
 #include "controls/VantrelTab.h"
 #include "shell/gui/pages/FinalPanels.h"
 #include "shell/gui/pages/PageColumn.h"
@@ -16,7 +18,7 @@ constexpr int kPanelWidth = PageWidth - 2 * kTabsLeft;
 
 }  // namespace
 
-FinalPage::FinalPage(QWidget* parent) : QWidget(parent) {
+FinalPage::FinalPage(QWidget* parent) : WizardPage(parent) {
   FinalTabs = new VantrelTab(this);
   FinalTabs->SetAlignTop(true);
   FinalTabs->SetTabs(
@@ -47,5 +49,7 @@ void FinalPage::AddAdvancedTab() {
   if (!FinalTabs->Tabs().contains(kAdvancedTab))
     FinalTabs->SetTabs(FinalTabs->Tabs() + kAdvancedTab);
 }
+
+void FinalPage::ShowPrintingInfo(const QString& text) { PrintingInfoLabel->setText(text); }
 
 }  // namespace vantrel

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QWidget>
 #include <array>
+
+#include "shell/gui/pages/WizardPage.h"
 
 class QCheckBox;
 class QLabel;
@@ -14,7 +15,7 @@ class VantrelTab;
 
 // Page 9: the tabs for saving, printing, web pages, other files and the advanced commands,
 // each over a panel of its own.
-class FinalPage : public QWidget {
+class FinalPage : public WizardPage {
  public:
   explicit FinalPage(QWidget* parent);
 
@@ -22,6 +23,8 @@ class FinalPage : public QWidget {
   void ShowPanelOfTab(int tab);
   // The fifth tab; added once and kept.
   void AddAdvancedTab();
+  // Names the printer that "Print everything checked above" prints on.
+  void ShowPrintingInfo(const QString& text);
 
   VantrelTab* FinalTabs;
   std::array<QWidget*, 5> FinalPanel;

@@ -29,7 +29,7 @@ QLineEdit* AddBoxRow(PageColumn& column, QWidget* page, const QString& caption) 
 
 }  // namespace
 
-NamePage::NamePage(QWidget* parent) : QWidget(parent) {
+NamePage::NamePage(QWidget* parent) : WizardPage(parent) {
   PageColumn column(this, PageTextLeft, PageTextTop, PageTextWidth);
   column.Heading(QStringLiteral("What would you like to call this crossword puzzle?"));
   column.Text(QStringLiteral(
@@ -46,6 +46,25 @@ NamePage::NamePage(QWidget* parent) : QWidget(parent) {
       "printed."));
   UserNameBox = AddBoxRow(column, this, QStringLiteral("Your name:"));
   CopyrightBox = AddBoxRow(column, this, QStringLiteral("Copyright information:"));
+  GoNextOnEnter(CrosswordNameBox);
+}
+
+void NamePage::ShowNames(const Names& names) {
+  CrosswordNameBox->setText(names.Title);
+  CopyrightBox->setText(names.Copyright);
+  UserNameBox->setText(names.Author);
+}
+
+NamePage::Names NamePage::TypedNames() const {
+  return {CrosswordNameBox->text().trimmed(), UserNameBox->text().trimmed(),
+          CopyrightBox->text().trimmed()};
+}
+
+void NamePage::ClearTitle() { CrosswordNameBox->clear(); }
+
+void NamePage::Enter() {
+  CrosswordNameBox->selectAll();
+  CrosswordNameBox->setFocus();
 }
 
 }  // namespace vantrel

@@ -4,7 +4,9 @@
 #include <QLabel>
 
 #include "controls/VantrelLink.h"
+#include "engine/Crossword.h"
 #include "publish/preview/PreviewView.h"
+#include "shell/LayoutReport.h"
 #include "shell/gui/Twips.h"
 #include "shell/gui/pages/PageColumn.h"
 #include "shell/language/CodePageControls.h"
@@ -18,6 +20,12 @@ constexpr int kRightLeft = Twips(3960);
 constexpr int kRightWidth = PageWidth - 8 - kRightLeft;
 constexpr int kTextGap = 3;
 constexpr int kSectionGap = 4;
+
+QString UnusedWordsCaption(int unplacedCount) {
+  if (unplacedCount == 1) return QStringLiteral("1 word not used");
+  if (unplacedCount > 1) return QStringLiteral("%1 words not used").arg(unplacedCount);
+  return {};
+}
 
 void BuildLoadedPuzzleTexts(PreviewPage& page) {
   QFrame* frame = page.LoadedPuzzleFrame;
@@ -39,7 +47,7 @@ void BuildLoadedPuzzleTexts(PreviewPage& page) {
 
 }  // namespace
 
-PreviewPage::PreviewPage(QWidget* parent) : QWidget(parent) {
+PreviewPage::PreviewPage(QWidget* parent) : WizardPage(parent) {
   CrosswordContainer = new PreviewView(this);
   CrosswordContainer->move(Twips(60), Twips(60));
   MarkCodePageControl(CrosswordContainer);
@@ -73,5 +81,15 @@ PreviewPage::PreviewPage(QWidget* parent) : QWidget(parent) {
   BuildLoadedPuzzleTexts(*this);
   LoadedPuzzleFrame->hide();
 }
+
+void PreviewPage::ShowPuzzle(const Crossword& puzzle) {
+  const int unplacedCount = puzzle.Grid.UnplacedCount();
+  UnusedWordsLabel->SetCaption(UnusedWordsCaption(unplacedCount));
+  UnusedWordsLabel->setVisible(unplacedCount != 0);
+  WordsUsedLabel->setText(PuzzleSizeText(puzzle));
+  CrosswordContainer->DrawPreview(puzzle);
+}
+
+void PreviewPage::ShowLoadedPuzzleFrame(bool shown) { LoadedPuzzleFrame->setVisible(shown); }
 
 }  // namespace vantrel

@@ -3,13 +3,14 @@
 #include <QListWidget>
 #include <QRadioButton>
 
+#include "engine/WordList.h"
 #include "shell/gui/Twips.h"
 #include "shell/gui/pages/PageColumn.h"
 #include "shell/language/CodePageControls.h"
 
 namespace vantrel {
 
-PrimaryWordPage::PrimaryWordPage(QWidget* parent) : QWidget(parent) {
+PrimaryWordPage::PrimaryWordPage(QWidget* parent) : WizardPage(parent) {
   PageColumn intro(this, PageTextLeft, PageTextTop, PageTextWidth);
   intro.Heading(QStringLiteral("What is the primary word of this puzzle?"));
 
@@ -43,6 +44,32 @@ PrimaryWordPage::PrimaryWordPage(QWidget* parent) : QWidget(parent) {
   });
   connect(PrimaryWordBox, &QListWidget::itemClicked, ChoosePrimaryOption,
           [this] { ChoosePrimaryOption->setChecked(true); });
+  connect(PrimaryWordBox, &QListWidget::itemDoubleClicked, this, &WizardPage::NextRequested);
+}
+
+void PrimaryWordPage::ShowWords(const WordList& words) {
+  PrimaryWordBox->clear();
+  for (int i = 1; i <= words.WordCount(); ++i) {
+    auto* item = new QListWidgetItem(words.Entry(i).Word);
+    item->setData(Qt::UserRole, i);
+    PrimaryWordBox->addItem(item);
+  }
+}
+
+std::optional<QString> PrimaryWordPage::Validate() const {
+  if (!ChoosePrimaryOption->isChecked() || !PrimaryWordBox->selectedItems().isEmpty()) {
+    return std::nullopt;
+  }
+  return QStringLiteral(
+      "Please choose the word that you would like to be the primary word from the list to the "
+      "left.  If you have changed your mind and do not want to choose a primary word, please "
+      "choose the first option.");
+}
+
+int PrimaryWordPage::ChosenWord() const {
+  if (!ChoosePrimaryOption->isChecked()) return 0;
+  const QList<QListWidgetItem*> selected = PrimaryWordBox->selectedItems();
+  return selected.isEmpty() ? 0 : selected.front()->data(Qt::UserRole).toInt();
 }
 
 }  // namespace vantrel

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "shell/gui/KeyEvents.h"
 #include "shell/gui/Twips.h"
 #include "shell/gui/pages/PageColumn.h"
 
@@ -23,7 +24,7 @@ QLineEdit* AddSizeBox(QWidget* page, const QRect& rect, const QString& after) {
 
 }  // namespace
 
-SizePage::SizePage(QWidget* parent) : QWidget(parent) {
+SizePage::SizePage(QWidget* parent) : WizardPage(parent) {
   PageColumn column(this, PageTextLeft, PageTextTop, PageTextWidth);
   column.Heading(QStringLiteral("How big would you like the puzzle to be?"));
   column.Text(QStringLiteral(
@@ -41,9 +42,39 @@ SizePage::SizePage(QWidget* parent) : QWidget(parent) {
                     widthRect.height());
   WidthBox = AddSizeBox(this, widthRect, QStringLiteral("letters wide, by"));
   HeightBox = AddSizeBox(this, heightRect, QStringLiteral("letters tall."));
+  WidthBox->installEventFilter(this);
+  GoNextOnEnter(HeightBox);
 
   PageColumn closing(this, PageTextLeft, heightRect.bottom() + 1 + 16, PageTextWidth);
   closing.Text(QStringLiteral("Once you are satisfied, click the \"next\" link below."));
+}
+
+void SizePage::ShowSizes(int minimumSide, int width, int height) {
+  MinimumSizeLabel->setText(
+      QStringLiteral("This crossword puzzle must be at least %1 letters square.").arg(minimumSide));
+  WidthBox->setText(QString::number(width));
+  HeightBox->setText(QString::number(height));
+}
+
+QString SizePage::MinimumSizeText() const { return MinimumSizeLabel->text(); }
+
+QString SizePage::WidthText() const { return WidthBox->text(); }
+
+QString SizePage::HeightText() const { return HeightBox->text(); }
+
+void SizePage::Enter() { WidthBox->setFocus(); }
+
+bool SizePage::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == WidthBox && IsEnterKey(event)) {
+    HeightBox->setFocus();
+    return true;
+  }
+  if (event->type() == QEvent::FocusIn && (watched == WidthBox || watched == HeightBox)) {
+    // After the box has placed its caret for the click that focused it.
+    QMetaObject::invokeMethod(static_cast<QLineEdit*>(watched), &QLineEdit::selectAll,
+                              Qt::QueuedConnection);
+  }
+  return WizardPage::eventFilter(watched, event);
 }
 
 }  // namespace vantrel

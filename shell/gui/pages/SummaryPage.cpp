@@ -6,7 +6,7 @@
 
 namespace vantrel {
 
-SummaryPage::SummaryPage(QWidget* parent) : QWidget(parent) {
+SummaryPage::SummaryPage(QWidget* parent) : WizardPage(parent) {
   PageColumn column(this, PageTextLeft, PageTextTop, PageTextWidth);
   column.Heading(QStringLiteral("Ready to start?"));
   column.Text(QStringLiteral(
@@ -19,5 +19,7 @@ SummaryPage::SummaryPage(QWidget* parent) : QWidget(parent) {
   SummaryLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   SummaryLabel->setGeometry(column.Left() + 16, column.Top(), column.Width() - 16, 80);
 }
+
+void SummaryPage::ShowSummary(const QString& summary) { SummaryLabel->setText(summary); }
 
 }  // namespace vantrel

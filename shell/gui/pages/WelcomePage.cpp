@@ -7,7 +7,7 @@
 
 namespace vantrel {
 
-WelcomePage::WelcomePage(QWidget* parent) : QWidget(parent) {
+WelcomePage::WelcomePage(QWidget* parent) : WizardPage(parent) {
   PageColumn column(this, PageTextLeft, PageTextTop, PageTextWidth);
   column.Heading(QStringLiteral("Start a new crossword, or work on an old one?"));
   WelcomeLabel1 = column.Text(QStringLiteral(
@@ -25,6 +25,8 @@ WelcomePage::WelcomePage(QWidget* parent) : QWidget(parent) {
   OpenCrosswordOption = column.Option(
       QStringLiteral("I would like to open a crossword that I have previously saved."));
   NewCrosswordOption->setChecked(true);
+  GoNextOnDoubleClick(NewCrosswordOption);
+  GoNextOnDoubleClick(OpenCrosswordOption);
   column.Skip(12);
   column.Text(
       QStringLiteral("Please make your selection from the choices above, and then click "
@@ -36,6 +38,12 @@ void WelcomePage::ShowWelcomeTexts(const QString& first, const QString& second) 
   WelcomeLabel2->setTextFormat(Qt::PlainText);
   ReplaceColumnText(WelcomeLabel1, first);
   ReplaceColumnText(WelcomeLabel2, second);
+}
+
+bool WelcomePage::OpensCrossword() const { return OpenCrosswordOption->isChecked(); }
+
+void WelcomePage::ChooseOpenCrossword(bool open) {
+  (open ? OpenCrosswordOption : NewCrosswordOption)->setChecked(true);
 }
 
 }  // namespace vantrel

@@ -40,7 +40,7 @@ QPushButton* AddButton(QWidget* page, const QString& caption, int& left) {
 
 }  // namespace
 
-WordListPage::WordListPage(QWidget* parent) : QWidget(parent) {
+WordListPage::WordListPage(QWidget* parent) : WizardPage(parent) {
   PageColumn intro(this, PageTextLeft, PageTextTop, PageTextWidth);
   intro.Text(QStringLiteral(
       "You may now modify your word list.  To add a word to the list, type the word in the first "
@@ -92,6 +92,15 @@ WordListPage::WordListPage(QWidget* parent) : QWidget(parent) {
   SaveWordListItem = WordListToolsMenu->addAction(QStringLiteral("Save word list"));
   WordListToolsDiv = WordListToolsMenu->addSeparator();
   ClearWordListItem = WordListToolsMenu->addAction(QStringLiteral("Clear word list"));
+}
+
+void WordListPage::Enter() { NewWordBox->setFocus(); }
+
+std::optional<QString> WordListPage::Validate() const {
+  if (NewWordBox->text().isEmpty() && NewClueBox->toPlainText().isEmpty()) return std::nullopt;
+  return QStringLiteral(
+      "Before you continue, please either click the Add button or the Clear button, depending on "
+      "whether or not you want to save this word.");
 }
 
 }  // namespace vantrel

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "shell/gui/pages/WizardPage.h"
 
 class QAction;
 class QLabel;
@@ -14,9 +14,13 @@ namespace vantrel {
 
 // Page 2: the word list with the boxes for a new word and its clue. WordListEditor gives the
 // controls their behaviour.
-class WordListPage : public QWidget {
+class WordListPage : public WizardPage {
  public:
   explicit WordListPage(QWidget* parent);
+
+  void Enter() override;
+  // A word or clue typed but neither added nor cleared keeps the page.
+  std::optional<QString> Validate() const override;
 
   QListWidget* WordListBox;  // sorted
   QLineEdit* NewWordBox;

@@ -6,7 +6,7 @@
 
 namespace vantrel {
 
-WordListSourcePage::WordListSourcePage(QWidget* parent) : QWidget(parent) {
+WordListSourcePage::WordListSourcePage(QWidget* parent) : WizardPage(parent) {
   PageColumn column(this, PageTextLeft, PageTextTop, PageTextWidth);
   column.Heading(
       QStringLiteral("Have you already created a word list, or do you want to make one now?"));
@@ -15,6 +15,8 @@ WordListSourcePage::WordListSourcePage(QWidget* parent) : QWidget(parent) {
   OpenWordListOption = column.Option(
       QStringLiteral("I already have a word list or saved crossword puzzle that I will use."));
   NewWordListOption->setChecked(true);
+  GoNextOnDoubleClick(NewWordListOption);
+  GoNextOnDoubleClick(OpenWordListOption);
   column.Skip(12);
   column.Text(QStringLiteral(
       "Please make your selection from the choices above, and then click on the \"next\" link "
@@ -22,5 +24,11 @@ WordListSourcePage::WordListSourcePage(QWidget* parent) : QWidget(parent) {
       "changes in the next step.  If you made a mistake and want to return to the welcome page, "
       "click \"back\" below."));
 }
+
+bool WordListSourcePage::StartsNewWordList() const { return NewWordListOption->isChecked(); }
+
+bool WordListSourcePage::OpensWordList() const { return OpenWordListOption->isChecked(); }
+
+void WordListSourcePage::ChooseOpenWordList() { OpenWordListOption->setChecked(true); }
 
 }  // namespace vantrel

@@ -1,15 +1,19 @@
 #pragma once
 
-#include <QWidget>
+#include "shell/gui/pages/WizardPage.h"
 
 class QRadioButton;
 
 namespace vantrel {
 
 // Page 1: make a new word list or open one.
-class WordListSourcePage : public QWidget {
+class WordListSourcePage : public WizardPage {
  public:
   explicit WordListSourcePage(QWidget* parent);
+
+  bool StartsNewWordList() const;
+  bool OpensWordList() const;
+  void ChooseOpenWordList();
 
   QRadioButton* NewWordListOption;
   QRadioButton* OpenWordListOption;
