@@ -12,8 +12,8 @@ QString ProductWebLinkText();
 
 // The address the About window's web link opens for its text. A text that already names a web
 // scheme ("http:" or "https:", in any case) is opened as it is; any other text is taken as a
-// site name and gets "http://" in front. Checking only for "http:" as written would turn
-// "https://…" and "HTTP://…" into addresses no browser can open.
+// site name and gets "http://" in front. Both schemes and any case count, so that
+// "https://…" and "HTTP://…" are never turned into addresses no browser can open.
 QString WebLinkAddress(const QString& linkText);
 
 }  // namespace vantrel

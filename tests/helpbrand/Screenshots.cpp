@@ -2,11 +2,9 @@
 // named on the command line. Run it on the offscreen platform for pictures independent of any
 // desktop, or on a display to see the real windows.
 
-#include <QApplication>
-#include <QDir>
 #include <QPainter>
-#include <QTextStream>
 
+#include "ScreenshotFolder.h"
 #include "ScriptedDesktop.h"
 #include "ScriptedPrompter.h"
 #include "shell/about/AboutForm.h"
@@ -33,7 +31,7 @@ QImage ClubBanner() {
 
 class Shots {
  public:
-  explicit Shots(const QDir& folder) : folder_(folder) {}
+  explicit Shots(ScreenshotFolder& folder) : folder_(folder) {}
 
   bool Run() {
     Branding plain;
@@ -51,46 +49,37 @@ class Shots {
     SaveHelp(0, QString(), HelpWindowKind::Main, QStringLiteral("help-contents"));
     SaveHelp(2, QString(), HelpWindowKind::Main, QStringLiteral("help-tutorial"));
     SaveHelp(102, QStringLiteral("Mini"), HelpWindowKind::Mini, QStringLiteral("help-mini-step2"));
-    return failures_ == 0;
+    return true;
   }
 
  private:
   void SaveAbout(const Branding& branding, const QString& name) {
     AboutForm form(nullptr, AboutServices{branding, prompter_, shell_, {}, {}, {}});
     form.show();
-    Save(form, name);
+    folder_.Save(form, name);
   }
 
   void SaveHelp(qint32 topic, const QString& windowName, HelpWindowKind kind, const QString& name) {
     HelpWindows help(prompter_);
     help.OpenHelpTopic(topic, windowName);
     if (help.Window(kind) == nullptr) {
-      ++failures_;
+      folder_.CountFailure();
       return;
     }
-    Save(*help.Window(kind), name);
+    folder_.Save(*help.Window(kind), name);
   }
 
-  void Save(QWidget& window, const QString& name) {
-    QApplication::processEvents();
-    const QString path = folder_.filePath(name + QStringLiteral(".png"));
-    if (!window.grab().save(path)) ++failures_;
-    QTextStream(stdout) << path << Qt::endl;
-  }
-
-  QDir folder_;
+  ScreenshotFolder& folder_;
   ScriptedPrompter prompter_;
   RecordingShellOpen shell_;
-  int failures_ = 0;
 };
 
 }  // namespace
 }  // namespace vantrel::testing
 
 int main(int argc, char** argv) {
-  QApplication application(argc, argv);
-  const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
-  if (!QDir().mkpath(folder)) return 1;
-  vantrel::testing::Shots shots{QDir(folder)};
-  return shots.Run() ? 0 : 1;
+  return vantrel::testing::RunScreenshots(argc, argv,
+                                          [](vantrel::testing::ScreenshotFolder& folder) {
+                                            return vantrel::testing::Shots(folder).Run();
+                                          });
 }

@@ -3,13 +3,11 @@
 // command line. Run it on the offscreen platform for pictures independent of any desktop, or on
 // a display to see the real window.
 
-#include <QApplication>
-#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QTextStream>
 
+#include "ScreenshotFolder.h"
 #include "WizardHarness.h"
 #include "shell/gui/pages/FinalPage.h"
 #include "shell/gui/pages/NamePage.h"
@@ -21,7 +19,7 @@ namespace {
 
 class Tour {
  public:
-  explicit Tour(const QDir& folder) : folder_(folder) {
+  explicit Tour(ScreenshotFolder& folder) : folder_(folder) {
     Settings settings;
     settings.ShowOptionalSteps = true;
     wizard_ = std::make_unique<WizardHarness>(settings);
@@ -62,29 +60,22 @@ class Tour {
       wizard.ChooseTab(tab);
       Save(QStringLiteral("page9-tab%1").arg(tab));
     }
-    return wizard.Step() == 9 && failures_ == 0;
+    return wizard.Step() == 9;
   }
 
  private:
-  void Save(const QString& name) {
-    QApplication::processEvents();
-    const QString path = folder_.filePath(name + QStringLiteral(".png"));
-    if (!wizard_->Form().grab().save(path)) ++failures_;
-    QTextStream(stdout) << path << Qt::endl;
-  }
+  void Save(const QString& name) { folder_.Save(wizard_->Form(), name); }
 
-  QDir folder_;
+  ScreenshotFolder& folder_;
   std::unique_ptr<WizardHarness> wizard_;
-  int failures_ = 0;
 };
 
 }  // namespace
 }  // namespace vantrel::testing
 
 int main(int argc, char** argv) {
-  QApplication application(argc, argv);
-  const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
-  if (!QDir().mkpath(folder)) return 1;
-  vantrel::testing::Tour tour{QDir(folder)};
-  return tour.Run() ? 0 : 1;
+  return vantrel::testing::RunScreenshots(argc, argv,
+                                          [](vantrel::testing::ScreenshotFolder& folder) {
+                                            return vantrel::testing::Tour(folder).Run();
+                                          });
 }
