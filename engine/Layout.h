@@ -40,7 +40,6 @@ class Layout {
   int PlacedCount() const { return static_cast<int>(placed_.size()); }
   int WordsUsed() const { return static_cast<int>(placed_.size()); }
   bool WordUsed(int wordIndex) const { return wordUsed_[wordIndex] != 0; }
-  int WordUsedCount() const { return static_cast<int>(wordUsed_.size()) - 1; }
 
   // The pool, elements 1..UnplacedCount stored at [0..UnplacedCount-1].
   const std::vector<int>& Unplaced() const { return unplaced_; }

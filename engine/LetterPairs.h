@@ -20,7 +20,6 @@ class LetterPairs {
 
   const QString& CombineSetting() const { return combineSetting_; }
   int PairCount() const { return static_cast<int>(pairTexts_.size()); }
-  const QStringList& PairTexts() const { return pairTexts_; }
   const QStringList& PairChars() const { return pairChars_; }
 
  private:
