@@ -1,7 +1,8 @@
 // Layout attempts per second of the generator and of the literal full-scan reference, on word
 // lists of growing size. After the runs, one line per workload gives how many times faster the
 // generator is: "speedup <workload> <ratio>"; then the whole search of the generation driver is
-// timed (see SearchTiming.h).
+// timed, also with its settings read from a settings file as the program reads them (see
+// SearchTiming.h).
 
 #include <benchmark/benchmark.h>
 
@@ -85,6 +86,16 @@ class SpeedupReporter : public benchmark::ConsoleReporter {
     }
   }
 
+  // The generator's best time per attempt, by workload.
+  std::map<std::string, double> GeneratorSecondsPerAttempt() const {
+    std::map<std::string, double> seconds;
+    for (const Workload& workload : kWorkloads) {
+      const auto fast = secondsPerAttempt_.find("Generator/" + workload.Name);
+      if (fast != secondsPerAttempt_.end()) seconds[workload.Name] = fast->second;
+    }
+    return seconds;
+  }
+
   void PrintSpeedups() const {
     for (const Workload& workload : kWorkloads) {
       const auto fast = secondsPerAttempt_.find("Generator/" + workload.Name);
@@ -130,7 +141,7 @@ int main(int argc, char** argv) {
   SpeedupReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintSpeedups();
-  PrintSearchTimes();
+  PrintSearchTimes(reporter.GeneratorSecondsPerAttempt());
   benchmark::Shutdown();
   return 0;
 }

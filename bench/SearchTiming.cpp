@@ -1,13 +1,20 @@
 #include "SearchTiming.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <vector>
 
 #include "SampleWordLists.h"
 #include "engine/GenerationDriver.h"
+#include "platform/VantrelRegistry.h"
+#include "shell/SettingsKeys.h"
+#include "shell/StoredGenerationSettings.h"
 
 namespace vantrel {
 
@@ -21,6 +28,8 @@ struct SearchWorkload {
 
 const std::vector<SearchWorkload> kSearchWorkloads = {{"40x40x100", 40, 100},
                                                       {"120x120x500", 120, 500}};
+const std::vector<SearchWorkload> kStoredSettingsWorkloads = {{"15x15x20", 15, 20},
+                                                              {"40x40x100", 40, 100}};
 
 // The default time limit and options, as on a first start.
 class DefaultSettings : public GenerationSettingsSource {
@@ -35,30 +44,73 @@ class AttemptCounter : public GenerationObserver {
   int Attempts = 0;
 };
 
+// A settings file as the program leaves it on a first start, written a while ago, as it is
+// between two runs of the program.
+void WriteFirstStartSettings(const QTemporaryDir& folder) {
+  qputenv("VANTREL_REGISTRY_DIR", QFile::encodeName(folder.path()));
+  {
+    VantrelRegistry registry;
+    registry.SetRootPath(SettingsKeyPath);
+    registry.SetValueLong(QStringLiteral("Timeout"), 15);
+    registry.SetValueLong(QStringLiteral("Favor loose"), 0);
+    registry.SetValueLong(QStringLiteral("Random primary"), 0);
+    registry.SetValueLong(QStringLiteral("Show optional steps"), 0);
+    registry.SetValue(QStringLiteral("Across title"), QStringLiteral("Across"));
+    registry.SetValue(QStringLiteral("Down title"), QStringLiteral("Down"));
+  }
+  QFile file(folder.filePath(QStringLiteral("user.reg")));
+  file.open(QIODevice::ReadWrite);
+  file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime);
+}
+
+struct SearchTime {
+  double Seconds = 0;
+  double ProcessorSeconds = 0;
+  int Attempts = 0;
+};
+
+SearchTime TimeSearch(const SearchWorkload& workload, GenerationSettingsSource& settings) {
+  Crossword puzzle;
+  puzzle.GridWidth = workload.GridSize;
+  puzzle.GridHeight = workload.GridSize;
+  const LetterPairs pairs;
+  // A word that shares no character with the others can never be placed, so no attempt uses
+  // every word and the search runs to the attempt cap or the time limit.
+  for (const QString& word : MakeSampleWords(workload.WordCount - 1, 3, 12, 2024)) {
+    puzzle.Words.AddWordEntry(word, "clue", pairs);
+  }
+  puzzle.Words.AddWordEntry("0123456789", "clue", pairs);
+  AttemptCounter counter;
+  GenerationFlags flags;
+  RandomGenerator random(1);
+  GenerationContext context{pairs, PuzzleLanguage{}, settings, counter, flags, random};
+  QElapsedTimer clock;
+  clock.start();
+  const std::clock_t processorStart = std::clock();
+  GenerateCrossword(puzzle, 1, context);
+  return {static_cast<double>(clock.nsecsElapsed()) / 1e9,
+          static_cast<double>(std::clock() - processorStart) / CLOCKS_PER_SEC, counter.Attempts};
+}
+
 }  // namespace
 
-void PrintSearchTimes() {
+void PrintSearchTimes(const std::map<std::string, double>& generatorSecondsPerAttempt) {
   for (const SearchWorkload& workload : kSearchWorkloads) {
-    Crossword puzzle;
-    puzzle.GridWidth = workload.GridSize;
-    puzzle.GridHeight = workload.GridSize;
-    const LetterPairs pairs;
-    // A word that shares no character with the others can never be placed, so no attempt uses
-    // every word and the search runs to the attempt cap or the time limit.
-    for (const QString& word : MakeSampleWords(workload.WordCount - 1, 3, 12, 2024)) {
-      puzzle.Words.AddWordEntry(word, "clue", pairs);
-    }
-    puzzle.Words.AddWordEntry("0123456789", "clue", pairs);
     DefaultSettings settings;
-    AttemptCounter counter;
-    GenerationFlags flags;
-    RandomGenerator random(1);
-    GenerationContext context{pairs, PuzzleLanguage{}, settings, counter, flags, random};
-    QElapsedTimer clock;
-    clock.start();
-    GenerateCrossword(puzzle, 1, context);
-    std::printf("search %s %.2f %d\n", workload.Name.c_str(),
-                static_cast<double>(clock.nsecsElapsed()) / 1e9, counter.Attempts);
+    const SearchTime time = TimeSearch(workload, settings);
+    std::printf("search %s %.2f %d\n", workload.Name.c_str(), time.Seconds, time.Attempts);
+  }
+  QTemporaryDir folder;
+  WriteFirstStartSettings(folder);
+  for (const SearchWorkload& workload : kStoredSettingsWorkloads) {
+    StoredGenerationSettings settings;
+    const SearchTime time = TimeSearch(workload, settings);
+    const auto generator = generatorSecondsPerAttempt.find(workload.Name);
+    const double ratio = generator == generatorSecondsPerAttempt.end()
+                             ? 0
+                             : time.ProcessorSeconds / time.Attempts / generator->second;
+    std::printf("search %s stored-settings %.2f %d %.2f\n", workload.Name.c_str(), time.Seconds,
+                time.Attempts, ratio);
   }
 }
 

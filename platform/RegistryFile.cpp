@@ -1,5 +1,7 @@
 #include "platform/RegistryFile.h"
 
+#include <sys/stat.h>
+
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -51,10 +53,14 @@ struct FileStamp {
   bool operator==(const FileStamp&) const = default;
 };
 
+// One stat and the raw time in whole seconds: the generator checks its settings before every
+// layout attempt, and QFileInfo would ask the file system several times and convert the time to
+// local time on each. Whole seconds are fine grained enough, as a file read within a time step of
+// its change is compared by content.
 FileStamp StampOf(const QString& path) {
-  const QFileInfo info(path);
-  if (!info.exists()) return {};
-  return {true, info.size(), info.lastModified().toMSecsSinceEpoch()};
+  struct stat status {};
+  if (::stat(QFile::encodeName(path).constData(), &status) != 0) return {};
+  return {true, static_cast<qint64>(status.st_size), static_cast<qint64>(status.st_mtime) * 1000};
 }
 
 // The file as it was last read, shared by every registry object of the process: most objects
