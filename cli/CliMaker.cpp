@@ -27,16 +27,19 @@ namespace vantrel {
 
 namespace {
 
-// The stored settings, except for a time limit given on the command line.
+// The stored settings, except for a time limit given on the command line and packing asked for
+// there.
 class CliGenerationSettings : public StoredGenerationSettings {
  public:
-  explicit CliGenerationSettings(std::optional<int> seconds) : seconds_(seconds) {}
+  CliGenerationSettings(std::optional<int> seconds, bool pack) : seconds_(seconds), pack_(pack) {}
   int TimeoutSeconds() override {
     return seconds_ ? *seconds_ : StoredGenerationSettings::TimeoutSeconds();
   }
+  bool PackInMoreWords() override { return pack_ || StoredGenerationSettings::PackInMoreWords(); }
 
  private:
   std::optional<int> seconds_;
+  bool pack_;
 };
 
 void Refuse(Prompter& prompter, const QString& text) {
@@ -110,7 +113,7 @@ bool LayOut(const CliOptions& options, Crossword& puzzle, const Settings& settin
       return false;
     }
   }
-  CliGenerationSettings generationSettings(options.Seconds);
+  CliGenerationSettings generationSettings(options.Seconds, options.Pack);
   GenerationObserver quietObserver;
   GenerationFlags flags;
   GenerationContext context{

@@ -151,6 +151,9 @@ std::optional<CliOptions> ParseCliOptions(const QStringList& arguments, QString&
                                 QStringLiteral("Seeds the random layouts, so that a run with the "
                                                "same seed and the same attempts repeats."),
                                 QStringLiteral("N"));
+  const QCommandLineOption pack(QStringLiteral("pack"),
+                                QStringLiteral("Packs in more words: tries layouts of its own "
+                                               "beside the random ones until the time limit."));
   const QCommandLineOption answers(QStringLiteral("answers"),
                                    QStringLiteral("Prints the answers in one line, as they are "
                                                   "copied to the clipboard, instead of the "
@@ -164,7 +167,8 @@ std::optional<CliOptions> ParseCliOptions(const QStringList& arguments, QString&
                      "(the answer key), grid, word-bank, clues (the puzzle). Default: "
                      "key-grid,grid,clues."),
       QStringLiteral("LIST"));
-  parser.addOptions({help, version, size, primary, seconds, seed, answers, print, printParts});
+  parser.addOptions(
+      {help, version, size, primary, seconds, seed, pack, answers, print, printParts});
   for (const TextOption& option : kTextOptions) {
     parser.addOption(ValueOption(option.Name, option.Description, option.ValueName));
   }
@@ -227,6 +231,7 @@ std::optional<CliOptions> ParseCliOptions(const QStringList& arguments, QString&
   for (const FileOption& option : kFileOptions) {
     options.*option.Field = parser.value(QString::fromUtf8(option.Name));
   }
+  options.Pack = parser.isSet(pack);
   options.PrintAnswers = parser.isSet(answers);
   options.Print = parser.isSet(print);
   if (parser.isSet(printParts)) {

@@ -17,6 +17,7 @@ struct CliOptions {
   QString PrimaryWord;
   std::optional<int> Seconds;
   std::optional<quint64> Seed;
+  bool Pack = false;  // on: packs in more words whatever the setting says
   std::optional<QString> Title;
   std::optional<QString> Author;
   std::optional<QString> Copyright;

@@ -2,8 +2,11 @@
 
 #include <QElapsedTimer>
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
 #include <vector>
+
+#include "engine/LayoutPacker.h"
 
 namespace vantrel {
 
@@ -28,14 +31,75 @@ void ForgetFinishedPuzzle(Crossword& puzzle) {
   puzzle.PuzzleSignature.clear();
 }
 
+// The packing strategies draw from a generator of their own, so that the random attempts
+// between them draw what they would draw without packing. It is seeded from a copy of the
+// run's generator, which leaves the run's one untouched.
+RandomGenerator PackingRandom(const RandomGenerator& runRandom) {
+  RandomGenerator random = runRandom;
+  random.Seed(static_cast<std::uint64_t>(random.NextUniform() * 0x1p53));
+  return random;
+}
+
+// The layout that placed the most words so far, the earliest of equals; when packing, of equals
+// the one that uses the fewest squares.
+class BestLayout {
+ public:
+  explicit BestLayout(bool fewerSquaresWin) : fewerSquaresWin_(fewerSquaresWin) {}
+
+  void Offer(const Layout& layout) {
+    if (layout.WordsUsed() < wordsUsed_ || layout.WordsUsed() == 0) return;
+    if (layout.WordsUsed() == wordsUsed_) {
+      if (!fewerSquaresWin_ || SquaresUsed(layout) >= squaresUsed_) return;
+    }
+    layout_ = layout;
+    wordsUsed_ = layout.WordsUsed();
+    if (fewerSquaresWin_) squaresUsed_ = SquaresUsed(layout);
+  }
+
+  int WordsUsed() const { return wordsUsed_; }
+  Layout& Best() { return layout_; }
+
+ private:
+  static int SquaresUsed(const Layout& layout) {
+    int squares = 0;
+    for (int y = 1; y <= layout.GridHeight(); ++y) {
+      for (int x = 1; x <= layout.GridWidth(); ++x) squares += layout.IsLetterCell(x, y);
+    }
+    return squares;
+  }
+
+  bool fewerSquaresWin_;
+  Layout layout_;
+  int wordsUsed_ = 0;
+  int squaresUsed_ = 0;
+};
+
 class Run {
  public:
-  Run(Crossword& puzzle, GenerationContext& context)
-      : puzzle_(puzzle), context_(context), animate_([this] { context_.Observer.Animate(); }) {}
+  Run(Crossword& puzzle, GenerationContext& context, bool packing)
+      : puzzle_(puzzle),
+        context_(context),
+        packing_(packing),
+        animate_([this] { context_.Observer.Animate(); }),
+        packingRandom_(PackingRandom(context.Random)) {}
 
-  // One driver attempt; without a primary word every word is tried as the primary word in
-  // random order until one can be crossed.
-  void Attempt(int primaryWord) {
+  // Attempt number n; when packing, every other one follows a packing strategy, each strategy in
+  // turn.
+  void Attempt(int primaryWord, int n) {
+    if (!packing_ || n % 2 == 1) {
+      RandomAttempt(primaryWord);
+      return;
+    }
+    const PackingStrategy strategy =
+        n % 4 == 2 ? PackingStrategy::ShortestFirst : PackingStrategy::RoughlyShortestFirst;
+    packer_.Pack(puzzle_, primaryWord, strategy, context_.Pairs, context_.Language, packingRandom_,
+                 animate_);
+  }
+
+ private:
+  // Without a primary word every word is tried as the primary word in random order until one
+  // can be crossed.
+  void RandomAttempt(int primaryWord) {
     if (primaryWord != 0) {
       LayoutAttempt(primaryWord);
       return;
@@ -57,8 +121,11 @@ class Run {
 
   Crossword& puzzle_;
   GenerationContext& context_;
+  bool packing_;
   AnimateCallback animate_;
   LayoutGenerator generator_;
+  LayoutPacker packer_;
+  RandomGenerator packingRandom_;
 };
 
 }  // namespace
@@ -82,6 +149,7 @@ GenerationOutcome GenerateCrossword(Crossword& puzzle, int primaryWord,
   GenerationFlags& flags = context.Flags;
   observer.WriteLog(QStringLiteral("Created a crossword puzzle"), true);
   const qint64 timeLimitMs = NormalizedTimeoutSeconds(context.Settings.TimeoutSeconds()) * 1000LL;
+  const bool packing = context.Settings.PackInMoreWords();
   flags = GenerationFlags{};
   QElapsedTimer clock;
   clock.start();
@@ -91,31 +159,26 @@ GenerationOutcome GenerateCrossword(Crossword& puzzle, int primaryWord,
   if (primaryWord < 0 || primaryWord > wordCount) primaryWord = 0;
   // An empty list runs no layout attempt; it must not leave an earlier layout behind.
   puzzle.Grid.MakeEmpty(puzzle.GridWidth, puzzle.GridHeight, wordCount);
-  Run run(puzzle, context);
-  Layout best;
-  int bestWordsUsed = 0;
+  Run run(puzzle, context, packing);
+  BestLayout best(packing);
   int attempts = 0;
   do {
-    if (++attempts > kMaxGenerationAttempts) break;
-    run.Attempt(primaryWord);
-    const int wordsUsed = puzzle.Grid.WordsUsed();
-    if (wordsUsed > bestWordsUsed) {
-      best = puzzle.Grid;
-      bestWordsUsed = wordsUsed;
-    }
-    if (wordsUsed == wordCount) flags.StopGenerating = true;
+    if (++attempts > kMaxGenerationAttempts && !packing) break;
+    run.Attempt(primaryWord, attempts);
+    best.Offer(puzzle.Grid);
+    if (puzzle.Grid.WordsUsed() == wordCount) flags.StopGenerating = true;
     if (attempts % 10 == 0) observer.AttemptsTried(attempts);
     if (attempts == 1) observer.FirstAttemptDone();
     observer.ProcessEvents();
   } while (clock.elapsed() < timeLimitMs && !flags.StopGenerating);
 
   if (flags.ClosingDown) return GenerationOutcome::Abandoned;
-  if (bestWordsUsed == 0) {
+  if (best.WordsUsed() == 0) {
     ForgetFinishedPuzzle(puzzle);
     observer.RunEnded();
     return GenerationOutcome::NoWordPlaced;
   }
-  puzzle.Grid = std::move(best);
+  puzzle.Grid = std::move(best.Best());
   FinishCrossword(puzzle);
   observer.WriteLog(QStringLiteral("...successfully"), false);
   observer.RunEnded();

@@ -17,6 +17,8 @@ class GenerationSettingsSource {
   // The stored "Timeout" in seconds; 0 when it cannot be read.
   virtual int TimeoutSeconds() = 0;
   virtual AttemptOptions ReadAttemptOptions() = 0;
+  // The stored "Pack in more words"; off when it cannot be read.
+  virtual bool PackInMoreWords() { return false; }
 };
 
 // What the generation page shows and does while the driver runs. Every hook may be left out.
@@ -72,6 +74,12 @@ int NormalizedTimeoutSeconds(int storedSeconds);
 // every word, then finishes the layout that placed the most words (the earliest of equals).
 // primaryWord 0 lets the driver try every word as the primary word, in random order, in each
 // attempt; so does an index outside the list.
+//
+// When the settings ask to pack in more words, there is no attempt cap, every other attempt is
+// one of the packing strategies in turn, and of layouts with equally many words the one using
+// the fewest squares wins. The random attempts in between draw exactly what they would draw
+// without packing, so that packing never ends with fewer words than the same number of random
+// attempts would have placed.
 GenerationOutcome GenerateCrossword(Crossword& puzzle, int primaryWord, GenerationContext& context);
 
 }  // namespace vantrel

@@ -179,6 +179,14 @@ class Attempt {
 
 }  // namespace
 
+void StartEmptyLayout(Crossword& puzzle, const LetterPairs& pairs, const PuzzleLanguage& language) {
+  puzzle.Grid.MakeEmpty(puzzle.GridWidth, puzzle.GridHeight, puzzle.Words.WordCount());
+  puzzle.PuzzleCodePage = language.CodePage;
+  puzzle.PuzzleRightToLeft = language.RightToLeft;
+  puzzle.Pairs = pairs;
+  RebuildWorkWords(puzzle, pairs);
+}
+
 LayoutGenerator::LayoutGenerator() : scratch_(std::make_unique<Scratch>()) {}
 
 LayoutGenerator::~LayoutGenerator() = default;
@@ -186,11 +194,7 @@ LayoutGenerator::~LayoutGenerator() = default;
 bool LayoutGenerator::GenerateAttempt(Crossword& puzzle, int primaryWord, const LetterPairs& pairs,
                                       const AttemptOptions& options, const PuzzleLanguage& language,
                                       RandomGenerator& random, const AnimateCallback& animate) {
-  puzzle.Grid.MakeEmpty(puzzle.GridWidth, puzzle.GridHeight, puzzle.Words.WordCount());
-  puzzle.PuzzleCodePage = language.CodePage;
-  puzzle.PuzzleRightToLeft = language.RightToLeft;
-  puzzle.Pairs = pairs;
-  RebuildWorkWords(puzzle, pairs);
+  StartEmptyLayout(puzzle, pairs, language);
   Attempt attempt(puzzle, options, random, animate, *scratch_);
   return attempt.Run(primaryWord);
 }

@@ -24,6 +24,10 @@ struct PuzzleLanguage {
 // Advances the progress animation of the generation page.
 using AnimateCallback = std::function<void()>;
 
+// Starts a layout attempt: the empty grid of puzzle.GridWidth by puzzle.GridHeight, the language
+// and letter pairs recorded, WorkWords rebuilt.
+void StartEmptyLayout(Crossword& puzzle, const LetterPairs& pairs, const PuzzleLanguage& language);
+
 // Makes random layouts, one per call, keeping its working memory from one to the next.
 class LayoutGenerator {
  public:

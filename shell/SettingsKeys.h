@@ -13,4 +13,8 @@ inline const QString SettingsKeyPath =
 inline const QString MachineKeyPath =
     QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\Morvane\\VantrelCrossword");
 
+// Read by the generation driver when a run starts, shown in the Options dialog beside the time
+// limit: searching until the time limit with the packing strategies as well as random layouts.
+inline const QString PackInMoreWordsSetting = QStringLiteral("Pack in more words");
+
 }  // namespace vantrel

@@ -20,4 +20,10 @@ AttemptOptions StoredGenerationSettings::ReadAttemptOptions() {
   return options;
 }
 
+bool StoredGenerationSettings::PackInMoreWords() {
+  VantrelRegistry registry;
+  registry.SetRootPath(SettingsKeyPath);
+  return registry.ValueLong(PackInMoreWordsSetting) != 0;
+}
+
 }  // namespace vantrel

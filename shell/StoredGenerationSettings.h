@@ -10,6 +10,7 @@ class StoredGenerationSettings : public GenerationSettingsSource {
  public:
   int TimeoutSeconds() override;
   AttemptOptions ReadAttemptOptions() override;
+  bool PackInMoreWords() override;
 };
 
 }  // namespace vantrel

@@ -41,6 +41,7 @@ void LoadOptions(OptionsForm& form, const Settings& settings) {
   form.PrintLettersCheck->setChecked(settings.PrintLettersWithClues);
   // The box keeps to its range, so a missing value shows the shortest time.
   form.TimeoutBox->SetValue(registry.ValueLong(QStringLiteral("Timeout")));
+  CheckFromStore(form.PackMoreWordsCheck, registry, PackInMoreWordsSetting);
   form.BoxSizeBox->SetValue(settings.BoxSize);
   form.NumberSizeBox->SetValue(settings.NumberSize);
   CheckFromStore(form.RandomPrimaryCheck, registry, QStringLiteral("Random primary"));

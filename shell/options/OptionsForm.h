@@ -48,6 +48,7 @@ class OptionsForm : public QDialog {
 
   // "Crossword"
   VantrelSpin* TimeoutBox;
+  QCheckBox* PackMoreWordsCheck;
   QCheckBox* FavorLooseCheck;
   QCheckBox* RandomPrimaryCheck;
 

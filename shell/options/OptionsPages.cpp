@@ -60,6 +60,7 @@ void BuildCrosswordPage(OptionsForm& form) {
   form.TimeoutBox = MakeSpin(page, 5, 3600);
   column.Line(QStringLiteral("Spend up to"), form.TimeoutBox, kSpinSize,
               QStringLiteral("seconds creating puzzles."));
+  form.PackMoreWordsCheck = column.Check(QStringLiteral("&Pack in more words"));
   column.Skip(kSectionGap);
   form.FavorLooseCheck = column.Check(QStringLiteral("Do not &favor tighter word intersections"));
   column.Text(

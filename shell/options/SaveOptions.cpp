@@ -67,6 +67,7 @@ bool SaveOptions(OptionsForm& form, Settings& settings) {
   registry.SetValueLong(QStringLiteral("Print letters with clues"),
                         Flag(settings.PrintLettersWithClues));
   registry.SetValueLong(QStringLiteral("Timeout"), form.TimeoutBox->Value());
+  registry.SetValueLong(PackInMoreWordsSetting, Flag(form.PackMoreWordsCheck->isChecked()));
   registry.SetValueLong(QStringLiteral("Random primary"),
                         Flag(form.RandomPrimaryCheck->isChecked()));
   registry.SetValueLong(QStringLiteral("Show optional steps"),

@@ -59,6 +59,13 @@ TEST_F(CliTest, LaysOutAWordListAndPrintsGridCluesAndSize) {
   EXPECT_TRUE(run.Out.contains(QRegularExpression("\\n\\d+x\\d+, 4 words\\n$")));
 }
 
+TEST_F(CliTest, PacksInMoreWordsWhenAsked) {
+  const CliRun run = Run({Data("pets.vwl"), "--seed", "5", "--seconds", "2", "--pack"});
+  ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+  EXPECT_TRUE(run.Out.contains(QRegularExpression("\\n\\d+x\\d+, 4 words\\n$")));
+  EXPECT_TRUE(Run({"--help"}).Out.contains("--pack"));
+}
+
 TEST_F(CliTest, RefusesWhatTheWizardRefuses) {
   const struct {
     QStringList Arguments;

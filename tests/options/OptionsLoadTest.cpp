@@ -33,6 +33,7 @@ int VisiblePage(OptionsForm& form) {
 TEST(OptionsFormLoad, ShowsTheSettingsInForceAndReadsTheOthersFromTheStore) {
   OptionsHarness h;
   h.Store(QStringLiteral("Timeout"), 120);
+  h.Store(QStringLiteral("Pack in more words"), -1);
   // The generator writes this name with a capital L; it is the same setting.
   h.Store(QStringLiteral("Favor Loose"), -1);
   h.Store(QStringLiteral("Random primary"), 1);
@@ -65,6 +66,7 @@ TEST(OptionsFormLoad, ShowsTheSettingsInForceAndReadsTheOthersFromTheStore) {
   OptionsForm& form = h.Open();
 
   EXPECT_EQ(form.TimeoutBox->Value(), 120);
+  EXPECT_TRUE(form.PackMoreWordsCheck->isChecked());
   EXPECT_TRUE(form.FavorLooseCheck->isChecked());
   EXPECT_TRUE(form.RandomPrimaryCheck->isChecked());
   EXPECT_TRUE(form.JavaCheatingCheck->isChecked());

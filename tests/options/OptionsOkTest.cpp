@@ -10,7 +10,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "tests/support/ForcedCodePage.h"
 #include "OptionsHarness.h"
 #include "controls/VantrelSpin.h"
 #include "controls/VantrelTab.h"
@@ -18,6 +17,7 @@
 #include "shell/LoadSettings.h"
 #include "shell/language/CodePageControls.h"
 #include "shell/options/OptionsForm.h"
+#include "tests/support/ForcedCodePage.h"
 
 namespace vantrel {
 
@@ -62,6 +62,7 @@ TEST(OptionsFormOk, ConfirmingWithoutChangesRewritesEveryValueWithTheSameContent
   OptionsHarness h;
   const std::vector<std::pair<QString, RegistryData>> values = {
       {QStringLiteral("Timeout"), 45},
+      {QStringLiteral("Pack in more words"), -1},
       {QStringLiteral("Favor loose"), -1},
       {QStringLiteral("Random primary"), 0},
       {QStringLiteral("Show optional steps"), -1},
@@ -111,16 +112,17 @@ TEST(OptionsFormOk, StoresTheValuesInTheirFixedOrder) {
       h.StoredNames(),
       ElementsAre("Across title", "Down title", "Word bank title", "Square darkness",
                   "Print skeleton", "Java disable cheating", "Print grid on separate page",
-                  "Favor loose", "Print letters with clues", "Timeout", "Random primary",
-                  "Show optional steps", "Only allow checking once", "Box size", "Number size",
-                  "Code page", "Code page set", "Font", "Font size", "Font bold", "Font italic",
-                  "Combine characters", "Right to left", "HTML file extension"));
+                  "Favor loose", "Print letters with clues", "Timeout", "Pack in more words",
+                  "Random primary", "Show optional steps", "Only allow checking once", "Box size",
+                  "Number size", "Code page", "Code page set", "Font", "Font size", "Font bold",
+                  "Font italic", "Combine characters", "Right to left", "HTML file extension"));
 }
 
 TEST(OptionsFormOk, PutsEveryChangeInForceAndInTheStore) {
   OptionsHarness h;
   OptionsForm& form = h.Open();
   h.Retype(form.TimeoutBox, 90);
+  h.Click(form.PackMoreWordsCheck);
   h.Click(form.FavorLooseCheck);
   h.Click(form.RandomPrimaryCheck);
   h.ClickTab(2);
@@ -151,6 +153,7 @@ TEST(OptionsFormOk, PutsEveryChangeInForceAndInTheStore) {
   EXPECT_TRUE(s.OnlyCheckOnce);
   EXPECT_TRUE(s.ShowOptionalSteps);
   const std::vector<std::pair<const char*, qint32>> numbers = {{"Timeout", 90},
+                                                               {"Pack in more words", -1},
                                                                {"Favor loose", -1},
                                                                {"Random primary", -1},
                                                                {"Right to left", -1},
