@@ -29,12 +29,13 @@ test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j$(JOBS)
 
 bench: configure
-	cmake --build $(BUILD_DIR) -j$(JOBS) --target generator_bench print_bench settings_store_bench word_list_read_bench pack_bench
+	cmake --build $(BUILD_DIR) -j$(JOBS) --target generator_bench print_bench settings_store_bench word_list_read_bench pack_bench preview_bench
 	$(BUILD_DIR)/bench/generator_bench
 	$(BUILD_DIR)/bench/print_bench
 	$(BUILD_DIR)/bench/settings_store_bench
 	$(BUILD_DIR)/bench/word_list_read_bench
 	$(BUILD_DIR)/bench/pack_bench
+	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/preview_bench
 
 screenshots: build
 	./scripts/screenshots $(BUILD_DIR)

@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPalette>
+#include <algorithm>
 
 #include "engine/Crossword.h"
 #include "publish/preview/CloneFont.h"
@@ -34,13 +35,16 @@ int TextTopOffset(const QFont& font, QPaintDevice* device) {
   return (PreviewCellPitch - qRound(QFontMetricsF(font, device).height())) / 2;
 }
 
-void PaintGridLines(QPainter& painter, QSize size, int cellsAcross, int cellsDown,
+// The lines on the right and bottom of the cells, as far as they cross area.
+void PaintGridLines(QPainter& painter, const PreviewCells& cells, const QRect& area,
                     const QColor& colour) {
-  for (int i = 1; i <= cellsAcross; ++i) {
-    painter.fillRect(PreviewCellPitch * i - 1, 0, 1, size.height(), colour);
+  const int lastColumn = std::min(area.right() / PreviewCellPitch + 1, cells.Columns());
+  for (int i = area.left() / PreviewCellPitch + 1; i <= lastColumn; ++i) {
+    painter.fillRect(PreviewCellPitch * i - 1, area.top(), 1, area.height(), colour);
   }
-  for (int j = 1; j <= cellsDown; ++j) {
-    painter.fillRect(0, PreviewCellPitch * j - 1, size.width(), 1, colour);
+  const int lastRow = std::min(area.bottom() / PreviewCellPitch + 1, cells.Rows());
+  for (int j = area.top() / PreviewCellPitch + 1; j <= lastRow; ++j) {
+    painter.fillRect(area.left(), PreviewCellPitch * j - 1, area.width(), 1, colour);
   }
 }
 
@@ -54,37 +58,62 @@ void PaintCellText(QPainter& painter, const QString& text, const QFont& font, in
   painter.drawText(QPointF(left, baseline), text);
 }
 
-}  // namespace
-
-QSize PreviewPictureSize(const Crossword& puzzle) {
-  return {PictureExtent(puzzle.TrimWidth), PictureExtent(puzzle.TrimHeight)};
+// The cells whose painting may reach into area: those under it and, as a letter may stand out
+// of its cell a little, their neighbours.
+QRect CellsReaching(const QRect& area, const PreviewCells& cells) {
+  const QRect under(QPoint(area.left() / PreviewCellPitch, area.top() / PreviewCellPitch),
+                    QPoint(area.right() / PreviewCellPitch, area.bottom() / PreviewCellPitch));
+  return under.adjusted(-1, -1, 1, 1) & QRect(0, 0, cells.Columns(), cells.Rows());
 }
 
-void PaintPreview(QPainter& painter, const Crossword& puzzle, const QFont& baseFont,
-                  const QPalette& palette) {
-  const QSize size = PreviewPictureSize(puzzle);
-  if (size.isEmpty()) return;
+}  // namespace
+
+PreviewCells::PreviewCells(const Crossword& puzzle)
+    : columns_(std::max(puzzle.TrimWidth, 0)),
+      rows_(std::max(puzzle.TrimHeight, 0)),
+      pairs_(puzzle.Pairs) {
+  letters_.reserve(static_cast<std::size_t>(columns_) * rows_);
+  for (int y = puzzle.TrimTop; y < puzzle.TrimTop + rows_; ++y) {
+    for (int x = puzzle.TrimLeft; x < puzzle.TrimLeft + columns_; ++x) {
+      letters_.push_back(puzzle.Grid.Letter(x, y));
+    }
+  }
+}
+
+QString PreviewCells::Text(int column, int row) const {
+  return pairs_.CombinePairs(QString(QChar(Letter(column, row))), true);
+}
+
+QSize PreviewPictureSize(const PreviewCells& cells) {
+  return {PictureExtent(cells.Columns()), PictureExtent(cells.Rows())};
+}
+
+void PaintPreview(QPainter& painter, const PreviewCells& cells, const QFont& baseFont,
+                  const QPalette& palette, std::optional<QRect> area) {
+  const QSize size = PreviewPictureSize(cells);
+  const QRect shown = area.value_or(QRect(QPoint(0, 0), size)) & QRect(QPoint(0, 0), size);
+  if (shown.isEmpty()) return;
   painter.save();
+  painter.setClipRect(shown, Qt::IntersectClip);
   const QFont smallFont = SmallFont(baseFont);
   const int letterOffset = TextTopOffset(baseFont, painter.device());
   const int pairOffset = TextTopOffset(smallFont, painter.device()) + 1;
 
-  painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
-  PaintGridLines(painter, size, puzzle.TrimWidth, puzzle.TrimHeight,
-                 palette.color(QPalette::Button));
+  painter.fillRect(shown, Qt::white);
+  PaintGridLines(painter, cells, shown, palette.color(QPalette::Button));
 
   painter.setPen(Qt::black);
   const QColor shadow = palette.color(QPalette::Dark);
-  for (int x = puzzle.TrimLeft; x <= puzzle.TrimRight; ++x) {
-    for (int y = puzzle.TrimTop; y <= puzzle.TrimBottom; ++y) {
-      const int cellLeft = (x - puzzle.TrimLeft) * PreviewCellPitch;
-      const int cellTop = (y - puzzle.TrimTop) * PreviewCellPitch;
-      const char16_t letter = puzzle.Grid.Letter(x, y);
-      if (letter == 0) {
+  const QRect reaching = CellsReaching(shown, cells);
+  for (int column = reaching.left(); column <= reaching.right(); ++column) {
+    for (int row = reaching.top(); row <= reaching.bottom(); ++row) {
+      const int cellLeft = column * PreviewCellPitch;
+      const int cellTop = row * PreviewCellPitch;
+      if (cells.Letter(column, row) == 0) {
         painter.fillRect(cellLeft, cellTop, PreviewCellPitch - 1, PreviewCellPitch - 1, shadow);
         continue;
       }
-      const QString text = puzzle.Pairs.CombinePairs(QString(QChar(letter)), true);
+      const QString text = cells.Text(column, row);
       if (text.size() < 2) {
         PaintCellText(painter, text, baseFont, letterOffset, cellLeft, cellTop);
       } else {

@@ -3,8 +3,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "publish/preview/PreviewPainter.h"
-
 namespace vantrel {
 
 namespace {
@@ -29,27 +27,45 @@ PreviewView::PreviewView(QWidget* parent) : QFrame(parent) {
 }
 
 void PreviewView::DrawPreview(const Crossword& puzzle) {
-  const QSize size = PreviewPictureSize(puzzle);
-  const qreal pixelRatio = devicePixelRatioF();
-  picture_ = QPixmap(size * pixelRatio);
-  picture_.setDevicePixelRatio(pixelRatio);
-  if (!picture_.isNull()) {
-    QPainter painter(&picture_);
-    PaintPreview(painter, puzzle, font(), palette());
-  }
+  cells_ = PreviewCells(puzzle);
+  painted_ = QPixmap();
+  paintedArea_ = QRect();
   picturePosition_ = QPoint(0, 0);
+  const QSize size = PreviewPictureSize(cells_);
   const QSize inner = contentsRect().size();
   panLimit_ =
       QPoint(qMax(0, size.width() - inner.width()), qMax(0, size.height() - inner.height()));
   update();
 }
 
+QRect PreviewView::ShownArea() const {
+  return QRect(-picturePosition_, contentsRect().size()) &
+         QRect(QPoint(0, 0), PreviewPictureSize(cells_));
+}
+
+void PreviewView::PaintAround(const QRect& shown) {
+  const QSize margin = contentsRect().size();
+  paintedArea_ =
+      shown.adjusted(-margin.width(), -margin.height(), margin.width(), margin.height()) &
+      QRect(QPoint(0, 0), PreviewPictureSize(cells_));
+  const qreal pixelRatio = devicePixelRatioF();
+  painted_ = QPixmap(paintedArea_.size() * pixelRatio);
+  painted_.setDevicePixelRatio(pixelRatio);
+  QPainter painter(&painted_);
+  painter.translate(-paintedArea_.topLeft());
+  PaintPreview(painter, cells_, font(), palette(), paintedArea_);
+}
+
 void PreviewView::paintEvent(QPaintEvent*) {
+  const QRect shown = ShownArea();
+  if (!shown.isEmpty() && !paintedArea_.contains(shown)) PaintAround(shown);
   QPainter painter(this);
   const QRect inner = contentsRect();
   painter.fillRect(inner, Qt::white);
   painter.setClipRect(inner);
-  painter.drawPixmap(inner.topLeft() + picturePosition_, picture_);
+  if (!shown.isEmpty()) {
+    painter.drawPixmap(inner.topLeft() + picturePosition_ + paintedArea_.topLeft(), painted_);
+  }
   painter.setClipping(false);
   drawFrame(&painter);
 }

@@ -28,10 +28,11 @@ QImage Render(const Crossword& puzzle) {
   QPalette palette;
   palette.setColor(QPalette::Button, LineColour);
   palette.setColor(QPalette::Dark, ShadowColour);
-  QImage image(PreviewPictureSize(puzzle), QImage::Format_RGB32);
+  const PreviewCells cells(puzzle);
+  QImage image(PreviewPictureSize(cells), QImage::Format_RGB32);
   image.fill(Unpainted);
   QPainter painter(&image);
-  PaintPreview(painter, puzzle, BaseFont(), palette);
+  PaintPreview(painter, cells, BaseFont(), palette);
   return image;
 }
 
@@ -69,7 +70,8 @@ TEST(PreviewPictureSizeTest, TwelvePixelsPerCellAndOneLessFromTwentyCells) {
       {20, 5, {239, 60}}, {5, 21, {60, 251}},   {30, 2, {359, 24}},
   };
   for (const auto& [across, down, expected] : cases) {
-    EXPECT_EQ(PreviewPictureSize(CornerPuzzle(across, down)), expected) << across << " x " << down;
+    EXPECT_EQ(PreviewPictureSize(PreviewCells(CornerPuzzle(across, down))), expected)
+        << across << " x " << down;
   }
 }
 

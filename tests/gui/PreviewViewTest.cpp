@@ -12,7 +12,11 @@ namespace vantrel {
 namespace {
 
 using testing::CornerPuzzle;
+using testing::LargePuzzle;
 using testing::RingPuzzle;
+using testing::SamplerPuzzle;
+
+const QString kSavedPictures = QStringLiteral(VANTREL_TEST_DATA_DIR "/preview/");
 
 class PreviewViewTest : public ::testing::Test {
  protected:
@@ -30,11 +34,23 @@ class PreviewViewTest : public ::testing::Test {
   }
 
   QImage Picture(const Crossword& puzzle) {
-    QImage image(PreviewPictureSize(puzzle), QImage::Format_RGB32);
+    const PreviewCells cells(puzzle);
+    QImage image(PreviewPictureSize(cells), QImage::Format_RGB32);
     QPainter painter(&image);
-    PaintPreview(painter, puzzle, view_.font(), view_.palette());
+    PaintPreview(painter, cells, view_.font(), view_.palette());
     return image;
   }
+
+  // The part of the picture within area, painted alone.
+  QImage PictureArea(const Crossword& puzzle, const QRect& area) {
+    QImage image(area.size(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.translate(-area.topLeft());
+    PaintPreview(painter, PreviewCells(puzzle), view_.font(), view_.palette(), area);
+    return image;
+  }
+
+  QImage Whole() { return view_.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
   PreviewView view_;
 };
@@ -125,6 +141,47 @@ TEST_F(PreviewViewTest, ShowsThePannedPartOfALargePicture) {
   ASSERT_EQ(view_.PicturePosition(), QPoint(-12, -24));
   const QImage inside = Inside();
   EXPECT_EQ(inside, Picture(puzzle).copy(QRect(QPoint(12, 24), inside.size())));
+}
+
+// The frame as it looked when the whole picture was painted at once, saved from that program.
+TEST_F(PreviewViewTest, LooksAsWhenTheWholePictureWasPainted) {
+  Draw(SamplerPuzzle());
+  EXPECT_EQ(Whole(),
+            QImage(kSavedPictures + "sampler-at-origin.png").convertToFormat(QImage::Format_RGB32));
+  Drag({150, 150}, {113, 130});
+  ASSERT_EQ(view_.PicturePosition(), QPoint(-37, -20));
+  EXPECT_EQ(Whole(),
+            QImage(kSavedPictures + "sampler-panned.png").convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(PreviewViewTest, AnyPartLooksAsInTheWholePicture) {
+  const Crossword puzzle = SamplerPuzzle();
+  const QImage whole = Picture(puzzle);
+  for (const QRect& area : {QRect(0, 0, 50, 40), QRect(113, 7, 61, 80), QRect(17, 150, 200, 113),
+                            QRect(250, 200, 49, 63), QRect(119, 35, 1, 1)}) {
+    EXPECT_EQ(PictureArea(puzzle, area), whole.copy(area))
+        << area.x() << "," << area.y() << " " << area.width() << "x" << area.height();
+  }
+}
+
+TEST_F(PreviewViewTest, PansFarAcrossAPuzzleOfAThousandSquares) {
+  const Crossword puzzle = LargePuzzle(1000, 5000);
+  Draw(puzzle);
+  const QSize inner = view_.contentsRect().size();
+  const QSize picture = PreviewPictureSize(PreviewCells(puzzle));
+  ASSERT_EQ(view_.PanLimit(),
+            QPoint(picture.width() - inner.width(), picture.height() - inner.height()));
+  EXPECT_EQ(Inside(), PictureArea(puzzle, QRect(QPoint(0, 0), inner)));
+  // Beyond what was painted around the first view, in steps no larger than the frame.
+  for (int step = 1; step <= 3; ++step) {
+    Drag({200, 200}, {20, 30});
+  }
+  const QPoint shown = -view_.PicturePosition();
+  ASSERT_EQ(shown, QPoint(3 * 180, 3 * 170));
+  EXPECT_EQ(Inside(), PictureArea(puzzle, QRect(shown, inner)));
+  Drag({0, 0}, {-20000, -20000});
+  EXPECT_EQ(-view_.PicturePosition(), view_.PanLimit());
+  EXPECT_EQ(Inside(), PictureArea(puzzle, QRect(view_.PanLimit(), inner)));
 }
 
 }  // namespace
