@@ -112,7 +112,6 @@ class Run {
     }
   }
 
- private:
   bool LayoutAttempt(int primaryWord) {
     return generator_.GenerateAttempt(puzzle_, primaryWord, context_.Pairs,
                                       context_.Settings.ReadAttemptOptions(), context_.Language,
