@@ -86,16 +86,6 @@ class SpeedupReporter : public benchmark::ConsoleReporter {
     }
   }
 
-  // The generator's best time per attempt, by workload.
-  std::map<std::string, double> GeneratorSecondsPerAttempt() const {
-    std::map<std::string, double> seconds;
-    for (const Workload& workload : kWorkloads) {
-      const auto fast = secondsPerAttempt_.find("Generator/" + workload.Name);
-      if (fast != secondsPerAttempt_.end()) seconds[workload.Name] = fast->second;
-    }
-    return seconds;
-  }
-
   void PrintSpeedups() const {
     for (const Workload& workload : kWorkloads) {
       const auto fast = secondsPerAttempt_.find("Generator/" + workload.Name);
@@ -141,7 +131,7 @@ int main(int argc, char** argv) {
   SpeedupReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintSpeedups();
-  PrintSearchTimes(reporter.GeneratorSecondsPerAttempt());
+  PrintSearchTimes();
   benchmark::Shutdown();
   return 0;
 }

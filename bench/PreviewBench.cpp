@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPixmap>
 #include <cstdio>
 
 #include "PreviewPuzzles.h"
@@ -36,13 +37,12 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   const vantrel::Crossword puzzle = vantrel::testing::LargePuzzle(1000, 20000);
   vantrel::PreviewView view;
-  view.show();
   ResetMemoryPeak();
   const double before = MemoryMegabytes("VmRSS:");
   QElapsedTimer clock;
   clock.start();
   view.DrawPreview(puzzle);
-  view.repaint();
+  const QPixmap shown = view.grab();
   const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
   std::printf("preview 1000x1000x20000 %.3f %.1f\n", seconds, MemoryMegabytes("VmHWM:") - before);
   return 0;

@@ -12,6 +12,7 @@
 
 #include "SampleWordLists.h"
 #include "engine/GenerationDriver.h"
+#include "engine/Generator.h"
 #include "platform/VantrelRegistry.h"
 #include "shell/SettingsKeys.h"
 #include "shell/StoredGenerationSettings.h"
@@ -69,7 +70,7 @@ struct SearchTime {
   int Attempts = 0;
 };
 
-SearchTime TimeSearch(const SearchWorkload& workload, GenerationSettingsSource& settings) {
+Crossword SearchPuzzle(const SearchWorkload& workload) {
   Crossword puzzle;
   puzzle.GridWidth = workload.GridSize;
   puzzle.GridHeight = workload.GridSize;
@@ -80,6 +81,16 @@ SearchTime TimeSearch(const SearchWorkload& workload, GenerationSettingsSource& 
     puzzle.Words.AddWordEntry(word, "clue", pairs);
   }
   puzzle.Words.AddWordEntry("0123456789", "clue", pairs);
+  return puzzle;
+}
+
+double ProcessorSecondsSince(std::clock_t start) {
+  return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
+SearchTime TimeSearch(const SearchWorkload& workload, GenerationSettingsSource& settings) {
+  Crossword puzzle = SearchPuzzle(workload);
+  const LetterPairs pairs;
   AttemptCounter counter;
   GenerationFlags flags;
   RandomGenerator random(1);
@@ -88,13 +99,27 @@ SearchTime TimeSearch(const SearchWorkload& workload, GenerationSettingsSource& 
   clock.start();
   const std::clock_t processorStart = std::clock();
   GenerateCrossword(puzzle, 1, context);
-  return {static_cast<double>(clock.nsecsElapsed()) / 1e9,
-          static_cast<double>(std::clock() - processorStart) / CLOCKS_PER_SEC, counter.Attempts};
+  return {static_cast<double>(clock.nsecsElapsed()) / 1e9, ProcessorSecondsSince(processorStart),
+          counter.Attempts};
+}
+
+// The processor time the generator alone takes for the layouts of a search: the same attempts
+// from the same seed.
+double BareGeneratorSeconds(const SearchWorkload& workload, int attempts) {
+  Crossword puzzle = SearchPuzzle(workload);
+  const LetterPairs pairs;
+  RandomGenerator random(1);
+  LayoutGenerator generator;
+  const std::clock_t processorStart = std::clock();
+  for (int i = 0; i < attempts; ++i) {
+    generator.GenerateAttempt(puzzle, 1, pairs, AttemptOptions{}, PuzzleLanguage{}, random);
+  }
+  return ProcessorSecondsSince(processorStart);
 }
 
 }  // namespace
 
-void PrintSearchTimes(const std::map<std::string, double>& generatorSecondsPerAttempt) {
+void PrintSearchTimes() {
   for (const SearchWorkload& workload : kSearchWorkloads) {
     DefaultSettings settings;
     const SearchTime time = TimeSearch(workload, settings);
@@ -105,12 +130,9 @@ void PrintSearchTimes(const std::map<std::string, double>& generatorSecondsPerAt
   for (const SearchWorkload& workload : kStoredSettingsWorkloads) {
     StoredGenerationSettings settings;
     const SearchTime time = TimeSearch(workload, settings);
-    const auto generator = generatorSecondsPerAttempt.find(workload.Name);
-    const double ratio = generator == generatorSecondsPerAttempt.end()
-                             ? 0
-                             : time.ProcessorSeconds / time.Attempts / generator->second;
     std::printf("search %s stored-settings %.2f %d %.2f\n", workload.Name.c_str(), time.Seconds,
-                time.Attempts, ratio);
+                time.Attempts,
+                time.ProcessorSeconds / BareGeneratorSeconds(workload, time.Attempts));
   }
 }
 
