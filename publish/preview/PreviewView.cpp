@@ -28,6 +28,8 @@ PreviewView::PreviewView(QWidget* parent) : QFrame(parent) {
 
 void PreviewView::DrawPreview(const Crossword& puzzle) {
   cells_ = PreviewCells(puzzle);
+  drawnFont_ = font();
+  drawnPalette_ = palette();
   painted_ = QPixmap();
   paintedArea_ = QRect();
   picturePosition_ = QPoint(0, 0);
@@ -53,7 +55,7 @@ void PreviewView::PaintAround(const QRect& shown) {
   painted_.setDevicePixelRatio(pixelRatio);
   QPainter painter(&painted_);
   painter.translate(-paintedArea_.topLeft());
-  PaintPreview(painter, cells_, font(), palette(), paintedArea_);
+  PaintPreview(painter, cells_, drawnFont_, drawnPalette_, paintedArea_);
 }
 
 void PreviewView::paintEvent(QPaintEvent*) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QFont>
 #include <QFrame>
+#include <QPalette>
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>
@@ -44,6 +46,9 @@ class PreviewView : public QFrame {
   void PaintAround(const QRect& shown);
 
   PreviewCells cells_;
+  // The font and colours at the last DrawPreview: what is drawn stays as drawn until the next.
+  QFont drawnFont_;
+  QPalette drawnPalette_;
   QPixmap painted_;    // the part of the picture painted so far
   QRect paintedArea_;  // where it lies in the picture
   QPoint picturePosition_;
