@@ -152,7 +152,9 @@ void VantrelAutoUpdate::StartDownload(const QString& address, Kind kind) {
 void VantrelAutoUpdate::DownloadComplete(DownloadStatus status, const QByteArray& data,
                                          const QString& problem) {
   if (status == DownloadStatus::Error) {
-    DownloadFailed(problem);
+    // A package whose signature cannot be had is an unsigned package, not an unreachable
+    // server.
+    DownloadFailed(downloadKind_ == SignatureDownload ? QString() : problem);
     return;
   }
   switch (downloadKind_) {

@@ -83,9 +83,9 @@ class VantrelAutoUpdate : public QWidget {
   const ProductVersion& LatestVersion() const { return latest_; }
   const QString& PackageUrl() const { return packageUrl_; }
   const QString& PackagePath() const { return packagePath_; }
-  // Why the last check could not download what it needed (no answer, refused address, too
-  // large, too slow); empty when every download arrived, a package with a bad signature
-  // included.
+  // Why the last check could not download its catalogue or package (no answer, refused
+  // address, too large, too slow); empty when they arrived, also for a package whose signature
+  // is missing or bad.
   const QString& DownloadProblem() const { return downloadProblem_; }
   // The update dialog while a dialog check runs.
   AutoUpdateForm* Dialog() const { return dialog_; }

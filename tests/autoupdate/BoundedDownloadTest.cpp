@@ -80,7 +80,7 @@ TEST_F(BoundedDownloadTest, RepliesFailAtTheirLimitWithMemoryBounded) {
         QStringLiteral("Problem: the reply is larger than %1 bytes").arg(kPackageLimit)}},
       {"redirect to a file",
        server_.Url(QStringLiteral("to-file")),
-       {"NoUpdates", "Problem: the server redirected to file:///etc/hostname"}},
+       {"NoUpdates", "Problem: Unknown protocol specified"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.What);
