@@ -1,14 +1,13 @@
-// The end of an update check: the verified package is saved, the installer is asked what it
-// replaces, and the installer helper takes over from a private folder.
+// The end of an update check: the package is saved in a private folder as it arrives, the
+// installer is asked what the verified package replaces, and the installer helper takes over
+// from that folder.
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 
 #include "autoupdate/AutoUpdateForm.h"
 #include "autoupdate/HandOff.h"
-#include "autoupdate/PrivateFolder.h"
 #include "autoupdate/VantrelAutoUpdate.h"
 #include "platform/AtomicFile.h"
 #include "platform/Prompter.h"
@@ -19,11 +18,19 @@ namespace {
 
 const QString kUpgradeCodeQuery = QStringLiteral("SELECT `Property`,`Value` FROM Property");
 
+const QString kNoPrivateFolderMessage = QStringLiteral(
+    "The update cannot be downloaded: no temporary folder was found that only you can change.  "
+    "Point TMPDIR, XDG_RUNTIME_DIR or XDG_CACHE_HOME at a folder of yours that others cannot "
+    "write.");
+
+// The package is saved under the last part of its address, which never holds a blank (an
+// address with one is refused before anything is downloaded); so no package can take the
+// helper's place.
 QString HelperFileName() {
 #ifdef Q_OS_WIN
-  return QStringLiteral("VantrelUpdateSpawn.exe");
+  return QStringLiteral("VantrelUpdateSpawn helper.exe");
 #else
-  return QStringLiteral("VantrelUpdateSpawn");
+  return QStringLiteral("VantrelUpdateSpawn helper");
 #endif
 }
 
@@ -45,12 +52,20 @@ QString UpgradeCode(InstallerDatabase& database) {
 
 }  // namespace
 
-void VantrelAutoUpdate::SavePackage() {
-  const QString folder = CreatePrivateUpdateFolder();
-  packagePath_ =
-      folder.isEmpty() ? QString() : folder + QLatin1Char('/') + PackageFileName(packageUrl_);
-  if (!packagePath_.isEmpty()) WriteFileAtomically(packagePath_, packageData_);
-  packageData_.clear();
+bool VantrelAutoUpdate::OpenPackageFile() {
+  updateFolder_ = PrivateFolder::Create(QStringLiteral("VantrelUpdate-"));
+  if (updateFolder_) {
+    packagePath_ = updateFolder_->Path() + QLatin1Char('/') + PackageFileName(packageUrl_);
+    packageFile_.setFileName(packagePath_);
+    // Unbuffered, so that a full disk fails the write that meets it.
+    if (packageFile_.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+      return true;
+    }
+  }
+  services_.Prompts.Tell(kNoPrivateFolderMessage, PromptIcon::Warning);
+  DiscardUpdateFolder();
+  packagePath_.clear();
+  return false;
 }
 
 void VantrelAutoUpdate::InstallPackage() {
@@ -71,6 +86,8 @@ void VantrelAutoUpdate::InstallPackage() {
                        "service was not found on this computer.  The product updates cannot be "
                        "applied without the Windows Installer."),
         PromptIcon::Warning);
+    // The package stays for the user to install by other means.
+    updateFolder_.reset();
     return;
   }
   const QString upgradeCode = UpgradeCode(*database);
@@ -79,7 +96,7 @@ void VantrelAutoUpdate::InstallPackage() {
   const QStringList oldProducts =
       upgradeCode.isEmpty() ? QStringList() : installer->RelatedProducts(upgradeCode);
 
-  const QString folder = QFileInfo(packagePath_).absolutePath();
+  const QString folder = updateFolder_->Path();
   const QString handOffPath =
       folder + QLatin1Char('/') + HandOffFileName(QRandomGenerator::global()->generateDouble());
   WriteFileAtomically(handOffPath,
@@ -100,6 +117,8 @@ void VantrelAutoUpdate::InstallPackage() {
     helper.setStandardErrorFile(QProcess::nullDevice());
     helper.startDetached();
   }
+  // From here on the folder is the helper's, which removes it when it is done.
+  updateFolder_.reset();
   emit CloseProgram();
 }
 

@@ -2,6 +2,7 @@
 
 #include <sodium.h>
 
+#include <QIODevice>
 #include <QList>
 #include <optional>
 
@@ -74,13 +75,19 @@ bool Verifies(const QByteArray& signature, const QByteArray& message, const QByt
                                      reinterpret_cast<const unsigned char*>(key.constData())) == 0;
 }
 
-// The prehashed kind signs the package's 64-byte BLAKE2b digest instead of the package itself.
-QByteArray SignedMessage(const SignatureFile& signature, const QByteArray& package) {
-  if (signature.Algorithm != "ED") return package;
+// The prehashed kind signs the package's 64-byte BLAKE2b digest instead of the package itself,
+// so only the legacy kind needs the whole package in memory.
+QByteArray SignedMessage(const SignatureFile& signature, QIODevice& package) {
+  if (signature.Algorithm != "ED") return package.readAll();
+  crypto_generichash_state state;
+  crypto_generichash_init(&state, nullptr, 0, crypto_generichash_BYTES_MAX);
+  QByteArray piece(64 * 1024, '\0');
+  for (qint64 count; (count = package.read(piece.data(), piece.size())) > 0;) {
+    crypto_generichash_update(&state, reinterpret_cast<const unsigned char*>(piece.constData()),
+                              static_cast<unsigned long long>(count));
+  }
   QByteArray digest(crypto_generichash_BYTES_MAX, '\0');
-  crypto_generichash(reinterpret_cast<unsigned char*>(digest.data()), digest.size(),
-                     reinterpret_cast<const unsigned char*>(package.constData()),
-                     static_cast<unsigned long long>(package.size()), nullptr, 0);
+  crypto_generichash_final(&state, reinterpret_cast<unsigned char*>(digest.data()), digest.size());
   return digest;
 }
 
@@ -90,7 +97,7 @@ QString ExpectedTrustedComment(const QString& productName, const QString& versio
   return productName + QLatin1Char(' ') + versionText;
 }
 
-SignatureCheck CheckPackageSignature(const QByteArray& package, const QByteArray& signatureFile,
+SignatureCheck CheckPackageSignature(QIODevice& package, const QByteArray& signatureFile,
                                      const QStringList& trustedKeys,
                                      const QString& expectedComment) {
   if (sodium_init() < 0) return SignatureCheck::Malformed;

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+class QIODevice;
+
 namespace vantrel::autoupdate {
 
 enum class SignatureCheck {
@@ -17,8 +19,9 @@ enum class SignatureCheck {
 // Checks a minisign signature (both the prehashed "ED" and the legacy "Ed" kind) of the package:
 // the key that made it must be one of trustedKeys (the base64 lines of minisign public keys),
 // the signature must fit the package and the global signature the trusted comment, and the
-// trusted comment must be expectedComment, compared without regard to case.
-SignatureCheck CheckPackageSignature(const QByteArray& package, const QByteArray& signatureFile,
+// trusted comment must be expectedComment, compared without regard to case. The package is read
+// from its current position to its end, piece by piece for the prehashed kind.
+SignatureCheck CheckPackageSignature(QIODevice& package, const QByteArray& signatureFile,
                                      const QStringList& trustedKeys,
                                      const QString& expectedComment);
 

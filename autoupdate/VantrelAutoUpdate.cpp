@@ -35,7 +35,10 @@ VantrelAutoUpdate::VantrelAutoUpdate(const UpdateServices& services, QWidget* pa
   connect(&downloader_, &Downloader::Completed, this, &VantrelAutoUpdate::DownloadComplete);
 }
 
-VantrelAutoUpdate::~VantrelAutoUpdate() { delete dialog_; }
+VantrelAutoUpdate::~VantrelAutoUpdate() {
+  delete dialog_;
+  DiscardUpdateFolder();
+}
 
 void VantrelAutoUpdate::SetAppName(const QString& value) {
   appName_ = value;
@@ -109,7 +112,10 @@ std::optional<AutomationError> VantrelAutoUpdate::SilentUpdate() {
   return std::nullopt;
 }
 
-void VantrelAutoUpdate::StartCatalogueCheck() { StartDownload(url_, CatalogueDownload); }
+void VantrelAutoUpdate::StartCatalogueCheck() {
+  downloadProblem_.clear();
+  StartDownload(url_, CatalogueDownload);
+}
 
 void VantrelAutoUpdate::CancelUpdate() {
   updateMode_ = Idle;
@@ -125,12 +131,30 @@ void VantrelAutoUpdate::AboutBox() {
 // waits for ever for an answer.
 void VantrelAutoUpdate::StartDownload(const QString& address, Kind kind) {
   downloadKind_ = kind;
-  if (!downloader_.Start(address)) DownloadFailed();
+  const DownloadLimits& limits = kind == CatalogueDownload ? limits_.Catalogue
+                                 : kind == PackageDownload ? limits_.Package
+                                                           : limits_.Signature;
+  QIODevice* sink = nullptr;
+  if (kind == PackageDownload) {
+    // The user has been told why; there is no download to fail.
+    if (!OpenPackageFile()) {
+      ShowResultPage(UnavailablePage);
+      EndCheck();
+      return;
+    }
+    sink = &packageFile_;
+  }
+  if (const std::optional<QString> refusal = downloader_.Start(address, limits, sink)) {
+    DownloadFailed(*refusal);
+  }
 }
 
-void VantrelAutoUpdate::DownloadComplete(DownloadStatus status, const QByteArray& data) {
+void VantrelAutoUpdate::DownloadComplete(DownloadStatus status, const QByteArray& data,
+                                         const QString& problem) {
   if (status == DownloadStatus::Error) {
-    DownloadFailed();
+    // A package whose signature cannot be had is an unsigned package, not an unreachable
+    // server.
+    DownloadFailed(downloadKind_ == SignatureDownload ? QString() : problem);
     return;
   }
   switch (downloadKind_) {
@@ -139,25 +163,34 @@ void VantrelAutoUpdate::DownloadComplete(DownloadStatus status, const QByteArray
       break;
     case PackageDownload:
       // Nothing is done with a package before its signature has been checked.
-      packageData_ = data;
+      packageFile_.close();
       StartDownload(packageUrl_ + QStringLiteral(".minisig"), SignatureDownload);
       break;
     case SignatureDownload:
       CheckSignature(data);
       break;
     case NoDownload:
+      // A cancelled check's package is of no use to anybody.
+      DiscardUpdateFolder();
       break;
   }
 }
 
-void VantrelAutoUpdate::DownloadFailed() {
-  packageData_.clear();
+void VantrelAutoUpdate::DownloadFailed(const QString& problem) {
+  downloadProblem_ = problem;
+  DiscardUpdateFolder();
   if (updateMode_ == DialogCheck) {
     ShowResultPage(UnavailablePage);
   } else {
     emit NoUpdates();
   }
   EndCheck();
+}
+
+void VantrelAutoUpdate::DiscardUpdateFolder() {
+  packageFile_.close();
+  if (updateFolder_) updateFolder_->Remove();
+  updateFolder_.reset();
 }
 
 void VantrelAutoUpdate::EndCheck() {
@@ -220,14 +253,16 @@ void VantrelAutoUpdate::ProcessCatalogue(const QByteArray& data) {
 }
 
 void VantrelAutoUpdate::CheckSignature(const QByteArray& signatureFile) {
+  QFile package(packagePath_);
   const SignatureCheck check =
-      CheckPackageSignature(packageData_, signatureFile, TrustedUpdateKeys(),
-                            ExpectedTrustedComment(appName_, latest_.Text()));
+      package.open(QIODevice::ReadOnly)
+          ? CheckPackageSignature(package, signatureFile, TrustedUpdateKeys(),
+                                  ExpectedTrustedComment(appName_, latest_.Text()))
+          : SignatureCheck::Malformed;
   if (check != SignatureCheck::Valid) {
     DownloadFailed();
     return;
   }
-  SavePackage();
   InstallPackage();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -10,9 +11,18 @@
 #include "autoupdate/Catalogue.h"
 #include "autoupdate/Downloader.h"
 #include "autoupdate/UpdateServices.h"
+#include "platform/PrivateFolder.h"
 #include "platform/component/AutomationObject.h"
 
 namespace vantrel::autoupdate {
+
+// What each download of a check may take. The package goes to its file as it arrives; the
+// catalogue and the signature are held in memory.
+struct UpdateDownloadLimits {
+  DownloadLimits Catalogue{1 << 20};
+  DownloadLimits Signature{16 << 10};
+  DownloadLimits Package{qint64(1) << 30, std::chrono::seconds(30), std::chrono::hours(2)};
+};
 
 // The update control. Its host tells it which product it serves, where the product lives, which
 // version it has and where the update catalogue is; an update check then runs with the control's
@@ -63,6 +73,8 @@ class VantrelAutoUpdate : public QWidget {
   void CancelUpdate();
   // The library's About window, modally.
   void AboutBox();
+  // Hosts keep the defaults; tests shorten them.
+  void SetDownloadLimits(const UpdateDownloadLimits& limits) { limits_ = limits; }
 
   // The state of the check, for hosts and tests that follow it.
   Mode UpdateMode() const { return updateMode_; }
@@ -71,6 +83,10 @@ class VantrelAutoUpdate : public QWidget {
   const ProductVersion& LatestVersion() const { return latest_; }
   const QString& PackageUrl() const { return packageUrl_; }
   const QString& PackagePath() const { return packagePath_; }
+  // Why the last check could not download its catalogue or package (no answer, refused
+  // address, too large, too slow); empty when they arrived, also for a package whose signature
+  // is missing or bad.
+  const QString& DownloadProblem() const { return downloadProblem_; }
   // The update dialog while a dialog check runs.
   AutoUpdateForm* Dialog() const { return dialog_; }
 
@@ -95,12 +111,16 @@ class VantrelAutoUpdate : public QWidget {
  private:
   std::optional<AutomationError> ValidateSettings() const;
   void StartDownload(const QString& address, Kind kind);
-  void DownloadComplete(DownloadStatus status, const QByteArray& data);
+  // Opens the package's file in a new private folder; false, after telling the user, when no
+  // safe folder can be had.
+  bool OpenPackageFile();
+  void DownloadComplete(DownloadStatus status, const QByteArray& data, const QString& problem);
   void ProcessCatalogue(const QByteArray& data);
-  void DownloadFailed();
+  void DownloadFailed(const QString& problem = {});
   void CheckSignature(const QByteArray& signatureFile);
-  void SavePackage();
   void InstallPackage();
+  // Deletes the update's private folder unless the helper has been handed it.
+  void DiscardUpdateFolder();
   // Dialog pages: a result page ends the running light.
   void ShowResultPage(int page);
   void EndCheck();
@@ -117,7 +137,10 @@ class VantrelAutoUpdate : public QWidget {
   ProductVersion latest_;
   QString packageUrl_;
   QString packagePath_;
-  QByteArray packageData_;
+  QFile packageFile_;
+  std::optional<PrivateFolder> updateFolder_;
+  UpdateDownloadLimits limits_;
+  QString downloadProblem_;
   QPointer<AutoUpdateForm> dialog_;
   Downloader downloader_;
 };

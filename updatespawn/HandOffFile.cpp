@@ -1,5 +1,6 @@
 #include "updatespawn/HandOffFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -7,36 +8,47 @@
 #include "platform/AnsiCodePage.h"
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 namespace vantrel {
 
-bool IsPrivateFolder(const QString& folder) {
+namespace {
+
+// The file's bytes when it is a regular file of the user's, reached without following a link.
+std::optional<QByteArray> ReadOwnFile(const QString& path) {
 #ifdef Q_OS_UNIX
+  const int descriptor =
+      open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (descriptor < 0) return std::nullopt;
+  QFile file;
   struct stat status {};
-  if (stat(QFile::encodeName(folder).constData(), &status) != 0) return false;
-  return S_ISDIR(status.st_mode) && status.st_uid == geteuid() &&
-         (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+  const bool own =
+      fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == geteuid();
+  if (!own || !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    if (!file.isOpen()) close(descriptor);
+    return std::nullopt;
+  }
 #else
-  // Elsewhere the folder's access list decides; the owner must at least be us.
-  const QFileInfo info(folder);
-  return info.isDir() && info.isWritable() && !(info.permissions() & QFileDevice::WriteOther);
+  QFile file(path);
+  if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return std::nullopt;
 #endif
+  return file.readAll();
 }
 
-std::optional<HandOff> TakeHandOff(const QString& path) {
-  const QFileInfo info(path);
-  if (!info.isFile() || !IsPrivateFolder(info.absolutePath())) return std::nullopt;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QString text = DecodeAnsi(file.readAll(), LocaleAnsiCodePage());
-  file.close();
-  file.remove();
+}  // namespace
+
+std::optional<ReceivedHandOff> TakeHandOff(const QString& path) {
+  const std::optional<PrivateFolder> folder = PrivateFolder::Open(QFileInfo(path).absolutePath());
+  if (!folder) return std::nullopt;
+  const std::optional<QByteArray> bytes = ReadOwnFile(path);
+  if (!bytes) return std::nullopt;
+  QFile::remove(path);
 
   static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
-  QStringList lines = text.split(lineEnd);
+  QStringList lines = DecodeAnsi(*bytes, LocaleAnsiCodePage()).split(lineEnd);
   while (lines.size() < 4) lines.append(QString());
   HandOff handOff;
   handOff.TargetFolder = lines[0];
@@ -44,7 +56,11 @@ std::optional<HandOff> TakeHandOff(const QString& path) {
   handOff.RestartCommand = lines[2];
   handOff.OldProductCodes = lines[3].split(u',');
   handOff.HasOldProducts = !lines[3].isEmpty();
-  return handOff;
+  return ReceivedHandOff{handOff, *folder};
+}
+
+bool IsInFolder(const QString& path, const PrivateFolder& folder) {
+  return !path.isEmpty() && QDir::cleanPath(QFileInfo(path).absolutePath()) == folder.Path();
 }
 
 }  // namespace vantrel

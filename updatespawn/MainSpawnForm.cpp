@@ -1,6 +1,9 @@
 #include "updatespawn/MainSpawnForm.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QScreen>
@@ -73,17 +76,27 @@ bool MainSpawnForm::Start(const QStringList& arguments) {
     RefuseDirectUse();
     return false;
   }
-  const std::optional<HandOff> handOff = TakeHandOff(path);
-  if (!handOff || handOff->TargetFolder.isEmpty() || handOff->PackagePath.isEmpty()) {
+  const std::optional<ReceivedHandOff> received = TakeHandOff(path);
+  if (!received || received->Lines.TargetFolder.isEmpty() ||
+      !IsInFolder(received->Lines.PackagePath, received->Folder)) {
     RefuseDirectUse();
     return false;
   }
-  handOff_ = *handOff;
+  handOff_ = received->Lines;
+  folder_ = received->Folder;
   DelayTimer->start();
   return true;
 }
 
-int MainSpawnForm::RunInstaller(const QString& commandLine) {
+bool MainSpawnForm::FolderStillOurs() {
+  if (folder_->IsIntact()) return true;
+  Log(QStringLiteral("the folder %1 was changed since the update began; nothing further is done")
+          .arg(folder_->Path()));
+  return false;
+}
+
+std::optional<int> MainSpawnForm::RunInstaller(const QString& commandLine) {
+  if (!FolderStillOurs()) return std::nullopt;
   Log(commandLine);
   const int status = commands_.ShellWait(commandLine);
   Log(QStringLiteral("exit code %1").arg(status));
@@ -95,25 +108,37 @@ void MainSpawnForm::DelayTimerTick() {
   const QString package = Quoted(handOff_.PackagePath);
   // Anything but plain success, a required restart (3010) included, stops the update here:
   // the old version stays installed and the package stays where it is.
-  if (RunInstaller(QStringLiteral("msiexec /q /i ") + package + QStringLiteral(" TARGETDIR=") +
-                   Quoted(handOff_.TargetFolder)) != 0) {
-    Log(QStringLiteral("the installation failed; nothing further is done"));
+  const std::optional<int> installed =
+      RunInstaller(QStringLiteral("msiexec /q /i ") + package + QStringLiteral(" TARGETDIR=") +
+                   Quoted(handOff_.TargetFolder));
+  if (installed != 0) {
+    if (installed) Log(QStringLiteral("the installation failed; nothing further is done"));
     return;
   }
   repaint();
   if (handOff_.HasOldProducts) {
     for (const QString& code : handOff_.OldProductCodes) {
-      RunInstaller(QStringLiteral("msiexec /q /x ") + code);
+      if (!RunInstaller(QStringLiteral("msiexec /q /x ") + code)) return;
     }
   }
   repaint();
-  RunInstaller(QStringLiteral("msiexec /q /fvomus ") + package);
+  if (!RunInstaller(QStringLiteral("msiexec /q /fvomus ") + package)) return;
   QFile::remove(handOff_.PackagePath);
-  if (!handOff_.RestartCommand.isEmpty()) {
+  if (!handOff_.RestartCommand.isEmpty() && FolderStillOurs()) {
     Log(QStringLiteral("restarting ") + handOff_.RestartCommand);
     commands_.StartProgram(handOff_.RestartCommand);
   }
+  RemoveUpdateFolder();
   close();
+}
+
+// Only what the update library put into the folder goes, and the folder with it; a folder that
+// holds anything else stays.
+void MainSpawnForm::RemoveUpdateFolder() {
+  if (!folder_->IsIntact()) return;
+  const QString self = QCoreApplication::applicationFilePath();
+  if (QFileInfo(self).absolutePath() == folder_->Path()) QFile::remove(self);
+  QDir().rmdir(folder_->Path());
 }
 
 }  // namespace vantrel

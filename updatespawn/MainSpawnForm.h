@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "updatespawn/HandOffFile.h"
 
@@ -19,7 +20,9 @@ struct SpawnCommands {
 
 // The helper's window. It reads the hand-off file, waits two seconds for the product to close,
 // installs the new package, removes the products it replaces, repairs the new one over
-// whatever the removals touched, deletes the package, restarts the product and closes.
+// whatever the removals touched, deletes the package, restarts the product, removes the
+// update's private folder and closes. Before each command it makes sure that its folder is
+// still the one it was started from: a folder put in its place stops the update.
 class MainSpawnForm : public QWidget {
   Q_OBJECT
 
@@ -39,12 +42,16 @@ class MainSpawnForm : public QWidget {
 
  private:
   void DelayTimerTick();
-  int RunInstaller(const QString& commandLine);
+  // The command's exit code; nothing, after saying so, when the folder is no longer ours.
+  std::optional<int> RunInstaller(const QString& commandLine);
+  bool FolderStillOurs();
+  void RemoveUpdateFolder();
   void RefuseDirectUse();
 
   Prompter& prompter_;
   SpawnCommands commands_;
   HandOff handOff_;
+  std::optional<PrivateFolder> folder_;
 };
 
 }  // namespace vantrel

@@ -23,13 +23,15 @@ ProcessCommand CommandToStart(const QString& commandLine) {
 
 int ShellWait(const QString& commandLine) {
   const ProcessCommand command = CommandToStart(commandLine);
-  if (command.Program.isEmpty()) return 0;
+  if (command.Program.isEmpty()) return InstallerStatus::Failure;
   QProcess process;
   // The child shares our standard handles, so nothing it writes can fill a pipe and stall it.
   process.setProcessChannelMode(QProcess::ForwardedChannels);
   process.setInputChannelMode(QProcess::ForwardedInputChannel);
   process.start(command.Program, command.Arguments);
-  if (!process.waitForStarted(-1)) return 0;
+  // A missing or broken installer installed nothing: going on would restart the old version
+  // as if the update had worked.
+  if (!process.waitForStarted(-1)) return InstallerStatus::Failure;
   process.waitForFinished(-1);
   if (process.exitStatus() != QProcess::NormalExit) return InstallerStatus::Failure;
   return process.exitCode();

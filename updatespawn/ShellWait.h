@@ -18,8 +18,8 @@ struct ProcessCommand {
 ProcessCommand CommandToStart(const QString& commandLine);
 
 // Starts the command line, waits without a time limit until it has ended and returns its exit
-// code. A command that cannot be started gives 0; one that crashed gives the installer's
-// failure status.
+// code. A command that cannot be started, like one that crashed, gives the installer's failure
+// status.
 int ShellWait(const QString& commandLine);
 
 // Starts the product again without waiting. The command is a path to the program, possibly with

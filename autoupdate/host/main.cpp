@@ -1,6 +1,7 @@
 // vantrelcrossword-update: runs the update control from the command line, for administrators
 // and tests. With --silent it checks without a window and prints what the control reports;
-// otherwise it shows the update dialog.
+// otherwise it shows the update dialog. Without --url it asks the catalogue the program itself
+// would ask.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTimer>
@@ -9,6 +10,7 @@
 #include "autoupdate/InstalledServices.h"
 #include "autoupdate/VantrelAutoUpdate.h"
 #include "platform/gui/QtPrompter.h"
+#include "shell/about/CatalogueAddress.h"
 
 using vantrel::PromptAnswer;
 using vantrel::PromptButtons;
@@ -20,6 +22,7 @@ namespace {
 
 constexpr int kSettingsFailed = 2;
 constexpr int kHandOffFailed = 1;
+constexpr int kCheckFailed = 3;
 
 void Print(const QString& line) {
   std::printf("%s\n", qPrintable(line));
@@ -76,9 +79,11 @@ int main(int argc, char* argv[]) {
   const QCommandLineOption version(QStringLiteral("version"),
                                    QStringLiteral("The installed version, major.minor.revision."),
                                    QStringLiteral("x.y.z"));
-  const QCommandLineOption url(QStringLiteral("url"),
-                               QStringLiteral("The address of the update catalogue."),
-                               QStringLiteral("url"));
+  const QCommandLineOption url(
+      QStringLiteral("url"),
+      QStringLiteral("The address of the update catalogue; by default the program's own (the "
+                     "machine's \"Update URL\" setting, or else the built-in address)."),
+      QStringLiteral("url"));
   const QCommandLineOption silent(QStringLiteral("silent"),
                                   QStringLiteral("Check without a window and print the result."));
   const QCommandLineOption yes(QStringLiteral("yes"),
@@ -94,7 +99,7 @@ int main(int argc, char* argv[]) {
   control.SetAppPath(parser.value(appPath));
   control.SetAppEXE(parser.value(appExe));
   SetVersion(control, parser.value(version));
-  control.SetURL(parser.value(url));
+  control.SetURL(parser.isSet(url) ? parser.value(url) : vantrel::CatalogueAddress());
 
   const auto quitWhenIdle = [&control] {
     if (control.UpdateMode() == VantrelAutoUpdate::Idle) QCoreApplication::exit(0);
@@ -104,9 +109,15 @@ int main(int argc, char* argv[]) {
     Print("CloseProgram");
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
   });
+  // A check that could not fetch what it needed is no answer about updates.
   QObject::connect(&control, &VantrelAutoUpdate::NoUpdates, [&] {
-    Print("NoUpdates");
-    QTimer::singleShot(0, quitWhenIdle);
+    if (control.DownloadProblem().isEmpty()) {
+      Print("NoUpdates");
+      QTimer::singleShot(0, quitWhenIdle);
+    } else {
+      Print(QStringLiteral("CheckFailed: ") + control.DownloadProblem());
+      QTimer::singleShot(0, [] { QCoreApplication::exit(kCheckFailed); });
+    }
   });
   const bool install = parser.isSet(yes);
   QObject::connect(&control, &VantrelAutoUpdate::UpdatesFound, [&](bool& Continue) {

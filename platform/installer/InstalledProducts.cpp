@@ -23,6 +23,12 @@ QString Text(const RegistryKey& key, const QString& name) {
   return text ? *text : QString();
 }
 
+qint32 Number(const RegistryKey& key, const QString& name) {
+  const RegistryValue* value = key.FindValue(name);
+  const auto* number = value ? std::get_if<qint32>(&value->Data) : nullptr;
+  return number ? *number : 0;
+}
+
 std::optional<InstalledProduct> ReadProduct(const RegistryDocument& document,
                                             const QString& productCode) {
   const RegistryKey* key = document.FindKey(ProductKey(productCode));
@@ -33,10 +39,8 @@ std::optional<InstalledProduct> ReadProduct(const RegistryDocument& document,
   product.ProductName = Text(*key, QStringLiteral("ProductName"));
   product.Version = Text(*key, QStringLiteral("Version"));
   product.TargetFolder = Text(*key, QStringLiteral("TargetFolder"));
-  const RegistryValue* sequence = key->FindValue(QStringLiteral("Sequence"));
-  if (const auto* number = sequence ? std::get_if<qint32>(&sequence->Data) : nullptr) {
-    product.Sequence = *number;
-  }
+  product.Sequence = Number(*key, QStringLiteral("Sequence"));
+  product.CreatedTarget = Number(*key, QStringLiteral("CreatedTarget")) == 1;
   if (const RegistryKey* files = document.FindKey(KeyPathBelow(key->Path(), kFiles))) {
     for (const RegistryValue& file : files->Values()) {
       if (const auto* path = std::get_if<QString>(&file.Data)) product.Files.append(*path);
@@ -96,6 +100,7 @@ bool InstalledProducts::Record(InstalledProduct product) {
     key.SetValue(QStringLiteral("Version"), product.Version);
     key.SetValue(QStringLiteral("TargetFolder"), product.TargetFolder);
     key.SetValue(QStringLiteral("Sequence"), sequence);
+    key.SetValue(QStringLiteral("CreatedTarget"), qint32(product.CreatedTarget ? 1 : 0));
     RegistryKey& files = document.EnsureKey(KeyPathBelow(path, kFiles));
     for (qsizetype i = 0; i < product.Files.size(); ++i) {
       files.SetValue(QString::number(i + 1), product.Files[i]);

@@ -13,15 +13,17 @@ struct InstalledProduct {
   QString ProductName;
   QString Version;
   QString TargetFolder;
-  QStringList Files;    // full paths of the files it installed
-  qint32 Sequence = 0;  // installation order
+  QStringList Files;           // full paths of the files it installed
+  qint32 Sequence = 0;         // installation order
+  bool CreatedTarget = false;  // the installer made the target folder for it or a product before
 };
 
 // The list of installed products, kept in the settings store's machine-wide root:
 //   HKEY_LOCAL_MACHINE\Software\Morvane\VantrelInstaller\Products\{PRODUCT-CODE}
-// with the string values "UpgradeCode", "ProductName", "Version", "TargetFolder", the number
-// "Sequence", and a subkey "Files" whose values "1", "2", ... name the installed files. Each
-// change of a product is one atomic write of the settings file.
+// with the string values "UpgradeCode", "ProductName", "Version", "TargetFolder", the numbers
+// "Sequence" and "CreatedTarget" (1 when the installer made the target folder), and a subkey
+// "Files" whose values "1", "2", ... name the installed files. Each change of a product is one
+// atomic write of the settings file.
 class InstalledProducts {
  public:
   static const QString& KeyPath();

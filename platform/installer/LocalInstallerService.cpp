@@ -4,8 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <QTemporaryDir>
+#include <algorithm>
 
+#include "platform/PrivateFolder.h"
 #include "platform/installer/FileTransaction.h"
 #include "platform/installer/InstallerStatus.h"
 #include "platform/installer/MsiDatabase.h"
@@ -13,11 +14,15 @@
 
 namespace vantrel {
 
-// A package read and unpacked into a staging folder, ready to be placed.
+// A package read and unpacked into a private staging folder, ready to be placed.
 struct OpenedPackage {
+  ~OpenedPackage() {
+    if (Staging) Staging->Remove();
+  }
+
   std::unique_ptr<MsiDatabase> Database;
   PackageLayout Layout;
-  QTemporaryDir Staging;
+  std::optional<PrivateFolder> Staging = PrivateFolder::Create(QStringLiteral("VantrelInstall-"));
   QHash<QString, StagedFile> Files;
 };
 
@@ -44,11 +49,11 @@ int OpenPackage(const QString& packagePath, OpenedPackage& package) {
   QString problem;
   std::optional<PackageLayout> layout = ReadPackageLayout(*package.Database, problem);
   std::optional<QHash<QString, StagedFile>> files;
-  if (layout && package.Staging.isValid()) {
-    files = ExtractPackageFiles(*package.Database, packagePath, *layout, package.Staging.path(),
+  if (layout && package.Staging) {
+    files = ExtractPackageFiles(*package.Database, packagePath, *layout, package.Staging->Path(),
                                 problem);
   } else if (layout) {
-    problem = QStringLiteral("no temporary folder to unpack it in");
+    problem = QStringLiteral("no temporary folder that only this user can change to unpack it in");
   }
   if (!files) {
     Report(QStringLiteral("%1 is not a valid installer package: %2.").arg(packagePath, problem));
@@ -59,10 +64,16 @@ int OpenPackage(const QString& packagePath, OpenedPackage& package) {
   return InstallerStatus::Success;
 }
 
+// A link where the file belongs counts as missing: the file replaces it.
 bool IsMissingOrOlder(const QString& path, const StagedFile& staged) {
   const QFileInfo info(path);
-  return !info.isFile() || (staged.Date.isValid() && info.lastModified().toSecsSinceEpoch() <
-                                                         staged.Date.toSecsSinceEpoch());
+  return info.isSymLink() || !info.isFile() ||
+         (staged.Date.isValid() &&
+          info.lastModified().toSecsSinceEpoch() < staged.Date.toSecsSinceEpoch());
+}
+
+QString RelativePath(const QString& targetFolder, const QString& path) {
+  return QDir(targetFolder).relativeFilePath(path);
 }
 
 }  // namespace
@@ -115,18 +126,26 @@ int LocalInstallerService::PlaceAndRecord(const OpenedPackage& package, const QS
                            targetFolder,
                            {},
                            0};
-  FileTransaction transaction;
+  // The unpacked files are only as trustworthy as the folder they wait in.
+  if (!package.Staging->IsIntact()) {
+    Report(QStringLiteral("The folder %1 was changed while the package was unpacked; nothing was "
+                          "installed.")
+               .arg(package.Staging->Path()));
+    return InstallerStatus::Failure;
+  }
+  FileTransaction transaction(targetFolder);
   for (const PackageFile& file : layout.Files) {
     const QString path = QDir(targetFolder).filePath(file.RelativePath);
     product.Files.append(path);
     const StagedFile& staged = package.Files.value(file.Key);
     if (repairing && !IsMissingOrOlder(path, staged)) continue;
-    if (!transaction.Write(path, ReadWhole(staged.Path), staged.Date)) {
+    if (!transaction.Write(file.RelativePath, ReadWhole(staged.Path), staged.Date)) {
       transaction.Rollback();
       Report(QStringLiteral("%1 cannot be written; nothing was installed.").arg(path));
       return InstallerStatus::Failure;
     }
   }
+  product.CreatedTarget = transaction.MadeTarget() || MadeByUs(targetFolder);
   if (!products_.Record(product)) {
     transaction.Rollback();
     Report(
@@ -163,6 +182,11 @@ int LocalInstallerService::Remove(const QString& productCode) {
     Report(QStringLiteral("The list of installed products cannot be saved."));
     return InstallerStatus::Failure;
   }
+  // The last product goes with the folder the installer made for it; a folder that was there
+  // before stays.
+  if (product->CreatedTarget && ProductsIn(product->TargetFolder).empty()) {
+    QDir().rmdir(product->TargetFolder);
+  }
   return InstallerStatus::Success;
 }
 
@@ -179,13 +203,30 @@ QStringList LocalInstallerService::DeleteUnshared(const QStringList& files,
   QStringList remaining;
   for (const QString& file : files) {
     if (shared.contains(file)) continue;
-    if (QFileInfo::exists(file) && !QFile::remove(file)) {
+    const QString relative = RelativePath(targetFolder, file);
+    if (!RemoveFileBelow(targetFolder, relative)) {
       remaining.append(file);
       continue;
     }
-    RemoveEmptyFolders(QFileInfo(file).absolutePath(), targetFolder);
+    RemoveEmptyFoldersBelow(targetFolder, QFileInfo(relative).path());
   }
   return remaining;
+}
+
+std::vector<InstalledProduct> LocalInstallerService::ProductsIn(const QString& targetFolder) const {
+  std::vector<InstalledProduct> products;
+  for (const InstalledProduct& product : products_.All()) {
+    if (AbsoluteFolder(product.TargetFolder) == AbsoluteFolder(targetFolder)) {
+      products.push_back(product);
+    }
+  }
+  return products;
+}
+
+bool LocalInstallerService::MadeByUs(const QString& targetFolder) const {
+  const std::vector<InstalledProduct> products = ProductsIn(targetFolder);
+  return std::any_of(products.begin(), products.end(),
+                     [](const InstalledProduct& product) { return product.CreatedTarget; });
 }
 
 std::unique_ptr<InstallerService> CreateInstallerService() {

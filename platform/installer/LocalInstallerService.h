@@ -26,6 +26,10 @@ class LocalInstallerService : public InstallerService {
   // come back.
   QStringList DeleteUnshared(const QStringList& files, const QString& productCode,
                              const QString& targetFolder);
+  // The installed products whose target is that folder.
+  std::vector<InstalledProduct> ProductsIn(const QString& targetFolder) const;
+  // Whether the installer made the folder for a product installed in it.
+  bool MadeByUs(const QString& targetFolder) const;
 
   InstalledProducts products_;
 };

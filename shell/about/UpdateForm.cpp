@@ -3,17 +3,9 @@
 #include <QFileInfo>
 
 #include "Version.h"
-#include "platform/VantrelRegistry.h"
-#include "shell/SettingsKeys.h"
+#include "shell/about/CatalogueAddress.h"
 
 namespace vantrel {
-
-QString CatalogueAddress() {
-  VantrelRegistry registry;
-  registry.SetRootPath(MachineKeyPath);
-  const QString own = registry.Value(QStringLiteral("Update URL"));
-  return own.isEmpty() ? UpdateCatalogueAddress : own;
-}
 
 std::variant<std::unique_ptr<UpdateForm>, AutomationError> UpdateForm::Load(
     const UpdateControlFactory& factory, const QString& programFile) {

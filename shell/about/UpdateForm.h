@@ -8,14 +8,6 @@
 
 namespace vantrel {
 
-// Where the update control finds the catalogue of current versions.
-inline const QString UpdateCatalogueAddress =
-    QStringLiteral("https://vantrelcrossword.example/updates.aul");
-
-// The catalogue this machine's checks use: the machine-wide setting "Update URL" of
-// organisations that run their own update server, or else ours.
-QString CatalogueAddress();
-
 // The never-shown host of the update control: it exists only to carry the control and to hand
 // it the program's name, folder and version.
 class UpdateForm {

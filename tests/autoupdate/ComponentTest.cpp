@@ -215,7 +215,8 @@ TEST_F(AboutUpdateTest, UnsignedUpdateEndsOnTheUnavailablePage) {
   });
   EXPECT_TRUE(events_.isEmpty());
   EXPECT_TRUE(aboutOpen_);
-  QTest::qWait(2500);
+  // The check is over, and without a private folder no helper was ever started.
+  EXPECT_TRUE(work_.UpdateFolders().isEmpty());
   EXPECT_FALSE(QFile::exists(Product(QStringLiteral("docs"))));
   EXPECT_TRUE(CreateInstallerService()->RelatedProducts(ToyPackages::kUpgradeCode).isEmpty());
 }

@@ -87,9 +87,7 @@ std::unique_ptr<autoupdate::VantrelAutoUpdate> ControlFixture::MakeControl(const
   return control;
 }
 
-QStringList ControlFixture::UpdateFolders() const {
-  return QDir(temporary_.Folder()).entryList({QStringLiteral("VantrelUpdate-*")}, QDir::Dirs);
-}
+QStringList ControlFixture::UpdateFolders() const { return temporary_.UpdateFolders(); }
 
 QStringList ControlFixture::HandOffReceived() const {
   const QString text =

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -91,8 +93,7 @@ TEST_F(ControlTest, UpdatesFoundLeftUnansweredDownloadsNothing) {
   ASSERT_TRUE(log.WaitFor("UpdatesFound 0"));
   EXPECT_EQ(control->LatestVersion().Text(), QStringLiteral("1.10.0"));
   EXPECT_EQ(control->UpdateMode(), VantrelAutoUpdate::Idle);
-  EXPECT_EQ(control->DownloadKind(), VantrelAutoUpdate::NoDownload);
-  QTest::qWait(200);
+  EXPECT_EQ(control->DownloadKind(), VantrelAutoUpdate::NoDownload) << "nothing more will come";
   EXPECT_TRUE(UpdateFolders().isEmpty());
   EXPECT_EQ(log.Events, QStringList{"UpdatesFound 0"});
 }
@@ -120,40 +121,65 @@ TEST_F(ControlTest, CancelledCheckStillReportsAFailingDownload) {
 }
 
 TEST_F(ControlTest, AnAddressThatCannotBeAskedForIsAFailedDownload) {
-  for (const char* address : {"ftp://127.0.0.1/updates.aul", "not an address at all"}) {
+  const char* const addresses[] = {"ftp://127.0.0.1/updates.aul", "file:///etc/hostname",
+                                   "not an address at all"};
+  for (const char* address : addresses) {
     auto control = MakeControl();
     control->SetURL(QString::fromLatin1(address));
     EventLog log(*control);
     EXPECT_FALSE(control->SilentUpdate());
     EXPECT_EQ(log.Events, QStringList{"NoUpdates"}) << address;
     EXPECT_EQ(control->UpdateMode(), VantrelAutoUpdate::Idle);
+    EXPECT_FALSE(control->DownloadProblem().isEmpty());
   }
   // The same for a package the catalogue names by such an address: the check ends.
-  server_.Put(QStringLiteral("updates.aul"), "Toy=1.1.0=ftp://127.0.0.1/Toy.msi\r\n");
+  for (const char* package : {"ftp://127.0.0.1/Toy.msi", "file:///etc/hostname"}) {
+    server_.Put(QStringLiteral("updates.aul"), "Toy=1.1.0=" + QByteArray(package) + "\r\n");
+    auto control = MakeControl();
+    EventLog log(*control, true);
+    EXPECT_FALSE(control->SilentUpdate());
+    ASSERT_TRUE(log.WaitFor("NoUpdates"));
+    EXPECT_EQ(log.Events, (QStringList{"UpdatesFound 0", "NoUpdates"})) << package;
+    EXPECT_EQ(control->UpdateMode(), VantrelAutoUpdate::Idle);
+    EXPECT_EQ(control->DownloadKind(), VantrelAutoUpdate::NoDownload);
+    EXPECT_EQ(control->DownloadProblem(),
+              QStringLiteral("only http and https addresses can be downloaded: ") + package);
+  }
+  EXPECT_TRUE(UpdateFolders().isEmpty());
+}
+
+TEST_F(ControlTest, ASilentServerFailsTheCheckAtTheIdleLimit) {
+  testing::StalledServer stalled;
   auto control = MakeControl();
-  EventLog log(*control, true);
+  UpdateDownloadLimits limits;
+  limits.Catalogue.Idle = std::chrono::milliseconds(300);
+  control->SetDownloadLimits(limits);
+  control->SetURL(stalled.Url(QStringLiteral("updates.aul")));
+  EventLog log(*control);
   EXPECT_FALSE(control->SilentUpdate());
   ASSERT_TRUE(log.WaitFor("NoUpdates"));
-  EXPECT_EQ(log.Events, (QStringList{"UpdatesFound 0", "NoUpdates"}));
+  EXPECT_EQ(control->DownloadProblem(), QStringLiteral("nothing arrived for 0.3 s"));
   EXPECT_EQ(control->UpdateMode(), VantrelAutoUpdate::Idle);
-  EXPECT_EQ(control->DownloadKind(), VantrelAutoUpdate::NoDownload);
 }
 
 TEST_F(ControlTest, AcceptedUpdateIsHandedToTheHelperFromAPrivateFolder) {
   struct Case {
+    QString Package;
     QStringList Related;
     QString AppExe;
     QString CodesLine;
     QString RestartLine;
   };
   const Case cases[] = {
-      {{"{OLD-1}", "{OLD-2}"}, "toy", "{OLD-1},{OLD-2}", "/opt/toy/toy"},
-      {{}, "", "", ""},
+      {"Toy-1.1.0.msi", {"{OLD-1}", "{OLD-2}"}, "toy", "{OLD-1},{OLD-2}", "/opt/toy/toy"},
+      {"Toy-1.1.0.msi", {}, "", "", ""},
+      // A package of the helper's own name neither replaces the helper nor is replaced by it.
+      {"VantrelUpdateSpawn", {}, "toy", "", "/opt/toy/toy"},
   };
   const QByteArray package = FakePackage("{UPGRADE}");
-  PublishCatalogue(QStringLiteral("1.1.0"), QStringLiteral("Toy-1.1.0.msi"));
-  PublishSignedPackage(QStringLiteral("Toy-1.1.0.msi"), package, "Toy 1.1.0");
   for (const Case& item : cases) {
+    PublishCatalogue(QStringLiteral("1.1.0"), item.Package);
+    PublishSignedPackage(item.Package, package, "Toy 1.1.0");
     relatedProducts_ = item.Related;
     auto control = MakeControl();
     control->SetAppEXE(item.AppExe);
@@ -164,7 +190,7 @@ TEST_F(ControlTest, AcceptedUpdateIsHandedToTheHelperFromAPrivateFolder) {
     EXPECT_EQ(control->UpdateMode(), VantrelAutoUpdate::SilentCheck) << "no further checks";
 
     const QFileInfo packageFile(control->PackagePath());
-    EXPECT_EQ(packageFile.fileName(), QStringLiteral("Toy-1.1.0.msi"));
+    EXPECT_EQ(packageFile.fileName(), item.Package);
     const QFileInfo folder(packageFile.absolutePath());
     EXPECT_EQ(folder.absolutePath(), QFileInfo(temporary_.Folder()).absoluteFilePath());
     EXPECT_TRUE(folder.fileName().startsWith(QStringLiteral("VantrelUpdate-")));
@@ -182,9 +208,11 @@ TEST_F(ControlTest, AcceptedUpdateIsHandedToTheHelperFromAPrivateFolder) {
                                               item.RestartLine, item.CodesLine}));
     EXPECT_EQ(QFileInfo(HelperStartedAs()).absolutePath(), folder.absoluteFilePath())
         << "started by its full path, from the same private folder";
+    EXPECT_NE(QFileInfo(HelperStartedAs()).fileName(), item.Package);
+    EXPECT_EQ(testing::ReadAll(packageFile.absoluteFilePath()), package);
     QFile::remove(QDir(received_.path()).filePath(QStringLiteral("handoff.txt")));
   }
-  EXPECT_EQ(UpdateFolders().size(), 2) << "each update has a folder of its own";
+  EXPECT_EQ(UpdateFolders().size(), 3) << "each update has a folder of its own";
 }
 
 TEST_F(ControlTest, PackageWithoutAGoodSignatureIsAFailedDownload) {
@@ -237,9 +265,65 @@ TEST_F(ControlTest, PackageTheInstallerCannotOpenIsReportedAndKept) {
     EXPECT_EQ(log.Events, QStringList{"UpdatesFound 0"});
     EXPECT_TRUE(QFile::exists(control->PackagePath()));
     EXPECT_NE(control->UpdateMode(), VantrelAutoUpdate::Idle);
-    QTest::qWait(100);
+    // No helper can be running: it would have been started after BeforeClose.
     EXPECT_TRUE(HandOffReceived().isEmpty());
   }
+}
+
+// The private folder only goes where nobody else can change it; the message says when no such
+// place exists.
+TEST_F(ControlTest, TheUpdateFolderIsMadeOnlyWhereNobodyElseCanChangeIt) {
+  QTemporaryDir places;
+  const QDir root(places.path());
+  const QString open = root.filePath(QStringLiteral("open"));
+  const QString sticky = root.filePath(QStringLiteral("sticky"));
+  const QString runtime = root.filePath(QStringLiteral("runtime"));
+  const QString cache = root.filePath(QStringLiteral("cache"));
+  for (const QString& folder : {open, sticky, runtime}) ASSERT_TRUE(root.mkdir(folder));
+  ASSERT_EQ(chmod(QFile::encodeName(open).constData(), 0777), 0);
+  ASSERT_EQ(chmod(QFile::encodeName(sticky).constData(), 01777), 0);
+  ASSERT_EQ(chmod(QFile::encodeName(runtime).constData(), 0700), 0);
+
+  struct Case {
+    const char* What;
+    std::optional<QString> Temporary;
+    std::optional<QString> Runtime;
+    QString Cache;
+    QString Parent;  // empty: no folder is safe
+  } cases[] = {
+      {"TMPDIR open to all", open, runtime, cache, runtime},
+      {"TMPDIR open to all but sticky", sticky, runtime, cache, sticky},
+      {"TMPDIR open to all, no runtime folder", open, std::nullopt, cache,
+       cache + QStringLiteral("/VantrelCrossword")},
+      {"no TMPDIR, the runtime folder open to all", std::nullopt, open, cache,
+       cache + QStringLiteral("/VantrelCrossword")},
+      {"nothing safe", open, open, open + QStringLiteral("/cache"), {}},
+  };
+  PublishCatalogue(QStringLiteral("1.1.0"), QStringLiteral("Toy.msi"));
+  PublishSignedPackage(QStringLiteral("Toy.msi"), FakePackage("{U}"), "Toy 1.1.0");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    const testing::ScopedVariable temporary("TMPDIR", c.Temporary);
+    const testing::ScopedVariable runtimeFolder("XDG_RUNTIME_DIR", c.Runtime);
+    const testing::ScopedVariable cacheFolder("XDG_CACHE_HOME", c.Cache);
+    prompter_.Calls.clear();
+    auto control = MakeControl();
+    EventLog log(*control, true);
+    EXPECT_FALSE(control->SilentUpdate());
+    if (c.Parent.isEmpty()) {
+      ASSERT_TRUE(QTest::qWaitFor([&] { return !prompter_.Calls.empty(); }, kWait));
+      EXPECT_EQ(prompter_.Calls.back().Text,
+                QStringLiteral("The update cannot be downloaded: no temporary folder was found "
+                               "that only you can change.  Point TMPDIR, XDG_RUNTIME_DIR or "
+                               "XDG_CACHE_HOME at a folder of yours that others cannot write."));
+      EXPECT_EQ(log.Events, QStringList{"UpdatesFound 0"});
+      EXPECT_EQ(control->UpdateMode(), VantrelAutoUpdate::Idle);
+      continue;
+    }
+    ASSERT_TRUE(log.WaitFor("CloseProgram")) << log.Events.join(',').toStdString();
+    EXPECT_EQ(QFileInfo(QFileInfo(control->PackagePath()).absolutePath()).absolutePath(), c.Parent);
+  }
+  EXPECT_TRUE(QDir(open).entryList({QStringLiteral("VantrelUpdate-*")}, QDir::Dirs).isEmpty());
 }
 
 TEST_F(ControlTest, PropertiesKeepVersionsAsNumbers) {

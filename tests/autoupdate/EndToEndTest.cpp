@@ -6,11 +6,13 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "ToyPackages.h"
 #include "UpdateServer.h"
+#include "platform/VantrelRegistry.h"
 #include "platform/installer/InstallerService.h"
 #include "tests/platform/TemporaryRegistry.h"
 
@@ -60,23 +62,16 @@ class EndToEndTest : public ::testing::Test {
   static QStringList InstalledToys() {
     return CreateInstallerService()->RelatedProducts(ToyPackages::kUpgradeCode);
   }
-  QStringList UpdateFolderFiles() const {
-    QStringList files;
-    const QDir temporary(temporary_.Folder());
-    for (const QString& folder : temporary.entryList({"VantrelUpdate-*"}, QDir::Dirs)) {
-      files += QDir(temporary.filePath(folder)).entryList(QDir::Files);
-    }
-    return files;
-  }
-
   // Runs the host for the installed 1.0.0 with further options; what it printed.
   QStringList RunHost(const QStringList& options) {
+    return RunHostWith(QStringList{"--url", server_.Url(QStringLiteral("updates.aul"))} + options);
+  }
+  QStringList RunHostWith(const QStringList& options) {
     QProcess host;
-    host.start(
-        QStringLiteral(VANTREL_UPDATE_HOST),
-        QStringList{"--app-name", kProduct, "--app-path", ProductFolder(), "--app-exe", "toy",
-                    "--version", "1.0.0", "--url", server_.Url(QStringLiteral("updates.aul"))} +
-            options);
+    host.start(QStringLiteral(VANTREL_UPDATE_HOST),
+               QStringList{"--app-name", kProduct, "--app-path", ProductFolder(), "--app-exe",
+                           "toy", "--version", "1.0.0"} +
+                   options);
     EXPECT_TRUE(host.waitForFinished(kHelperWait));
     hostExitCode_ = host.exitCode();
     hostErrors_ = QString::fromUtf8(host.readAllStandardError());
@@ -108,8 +103,8 @@ TEST_F(EndToEndTest, SignedUpdateIsInstalledAndTheProductRestarted) {
   const QStringList installed = InstalledToys();
   ASSERT_EQ(installed.size(), 1);
   EXPECT_NE(installed.front(), oldProducts_.front()) << "the old product was removed";
-  // The helper took the hand-off file and the package; its own file stays.
-  EXPECT_EQ(UpdateFolderFiles(), QStringList{"VantrelUpdateSpawn"});
+  EXPECT_TRUE(QTest::qWaitFor([&] { return temporary_.UpdateFolders().isEmpty(); }, kHelperWait))
+      << "the helper removed its private folder with the hand-off file, the package and itself";
 }
 
 TEST_F(EndToEndTest, UnsignedOrTamperedUpdateInstallsNothing) {
@@ -128,12 +123,12 @@ TEST_F(EndToEndTest, UnsignedOrTamperedUpdateInstallsNothing) {
     EXPECT_EQ(RunHost({"--silent", "--yes"}), (QStringList{"UpdatesFound 1.1.0", "NoUpdates"}));
     EXPECT_EQ(hostExitCode_, 0);
   }
-  QTest::qWait(2500);
+  // The host has ended, and without a private folder no helper was ever started.
+  EXPECT_TRUE(temporary_.UpdateFolders().isEmpty());
   EXPECT_FALSE(QFile::exists(Marker()));
   EXPECT_EQ(Installed(QStringLiteral("read me.txt")), QByteArray("Toy 1.0.0\n"));
   EXPECT_FALSE(QFile::exists(QDir(ProductFolder()).filePath(QStringLiteral("docs"))));
   EXPECT_EQ(InstalledToys(), oldProducts_);
-  EXPECT_TRUE(UpdateFolderFiles().isEmpty());
 }
 
 TEST_F(EndToEndTest, HostReportsWhatTheCheckFound) {
@@ -145,6 +140,26 @@ TEST_F(EndToEndTest, HostReportsWhatTheCheckFound) {
   EXPECT_NE(hostExitCode_, 0);
   EXPECT_TRUE(hostErrors_.contains(QStringLiteral("No update URL was specified.")))
       << hostErrors_.toStdString();
+  EXPECT_EQ(InstalledToys(), oldProducts_);
+}
+
+TEST_F(EndToEndTest, HostWithoutAnAddressAsksTheMachinesCatalogue) {
+  VantrelRegistry machine;
+  machine.SetRootPath(QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\Morvane\\VantrelCrossword"));
+  machine.SetValue(QStringLiteral("Update URL"), server_.Url(QStringLiteral("updates.aul")));
+  EXPECT_EQ(RunHostWith({"--silent"}), QStringList{"UpdatesFound 1.1.0"});
+  EXPECT_EQ(hostExitCode_, 0) << hostErrors_.toStdString();
+}
+
+TEST_F(EndToEndTest, HostTellsACheckThatCouldNotReachItsServerFromNoUpdates) {
+  QTcpServer closed;
+  ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+  const QString address =
+      QStringLiteral("http://127.0.0.1:%1/updates.aul").arg(closed.serverPort());
+  closed.close();
+  EXPECT_EQ(RunHostWith({"--silent", "--url", address}),
+            QStringList{"CheckFailed: Connection refused"});
+  EXPECT_EQ(hostExitCode_, 3);
   EXPECT_EQ(InstalledToys(), oldProducts_);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -28,15 +29,20 @@ class PackageSignatureTest : public ::testing::Test {
     return ReadAll(Package() + QStringLiteral(".minisig"));
   }
 
+  static SignatureCheck Check(QByteArray package, const QByteArray& signature,
+                              const QStringList& keys, const QString& comment = "Toy 1.1.0") {
+    QBuffer buffer(&package);
+    buffer.open(QIODevice::ReadOnly);
+    return CheckPackageSignature(buffer, signature, keys, comment);
+  }
   SignatureCheck Check(const QByteArray& package, const QByteArray& signature) {
-    return CheckPackageSignature(package, signature, {other_.PublicKey(), key_.PublicKey()},
-                                 QStringLiteral("Toy 1.1.0"));
+    return Check(package, signature, {other_.PublicKey(), key_.PublicKey()});
   }
 
   QTemporaryDir folder_;
   SigningKey key_;
   SigningKey other_;
-  QByteArray package_ = QByteArray("package bytes \x00\x01\x02", 17).repeated(50);
+  QByteArray package_ = QByteArray("package bytes \x00\x01\x02", 17).repeated(5000);
 };
 
 TEST_F(PackageSignatureTest, AcceptsATrustedKeysSignatureOfThisVersion) {
@@ -67,10 +73,8 @@ TEST_F(PackageSignatureTest, RefusesEverythingElse) {
   SigningKey stranger;
   EXPECT_EQ(Check(package_, SignedBy(stranger, QStringLiteral("Toy 1.1.0"))),
             SignatureCheck::UntrustedKey);
-  EXPECT_EQ(CheckPackageSignature(package_, good, {}, QStringLiteral("Toy 1.1.0")),
-            SignatureCheck::UntrustedKey);
-  EXPECT_EQ(CheckPackageSignature(package_, good, {QStringLiteral("not a key")},
-                                  QStringLiteral("Toy 1.1.0")),
+  EXPECT_EQ(Check(package_, good, {}), SignatureCheck::UntrustedKey);
+  EXPECT_EQ(Check(package_, good, {QStringLiteral("not a key")}, QStringLiteral("Toy 1.1.0")),
             SignatureCheck::UntrustedKey);
 
   for (const QByteArray& broken :

@@ -21,12 +21,9 @@ bool RunTool(const QString& program, const QStringList& arguments) {
 
 }  // namespace
 
-UpdateServer::UpdateServer() {
+ServerProcess::ServerProcess(const QStringList& pythonArguments) {
   // Unbuffered, so that the line naming the port arrives as soon as it is written.
-  server_.start(QStringLiteral("python3"),
-                {QStringLiteral("-u"), QStringLiteral("-m"), QStringLiteral("http.server"),
-                 QStringLiteral("0"), QStringLiteral("--bind"), QStringLiteral("127.0.0.1"),
-                 QStringLiteral("--directory"), folder_.path()});
+  server_.start(QStringLiteral("python3"), QStringList{QStringLiteral("-u")} + pythonArguments);
   const QRegularExpression portPattern(QStringLiteral("port (\\d+)"));
   QByteArray output;
   while (server_.waitForReadyRead(10000)) {
@@ -39,14 +36,22 @@ UpdateServer::UpdateServer() {
   }
 }
 
-UpdateServer::~UpdateServer() {
+ServerProcess::~ServerProcess() {
   server_.kill();
   server_.waitForFinished(5000);
 }
 
-QString UpdateServer::Url(const QString& name) const {
+QString ServerProcess::Url(const QString& name) const {
   return QStringLiteral("http://127.0.0.1:%1/%2").arg(port_).arg(name);
 }
+
+UpdateServer::UpdateServer()
+    : server_({QStringLiteral("-m"), QStringLiteral("http.server"), QStringLiteral("0"),
+               QStringLiteral("--bind"), QStringLiteral("127.0.0.1"), QStringLiteral("--directory"),
+               folder_.path()}) {}
+
+MisbehavingServer::MisbehavingServer()
+    : ServerProcess({QStringLiteral(VANTREL_MISBEHAVING_SERVER)}) {}
 
 void UpdateServer::Put(const QString& name, const QByteArray& bytes) const {
   QFile file(folder_.filePath(name));
@@ -96,11 +101,26 @@ void TrustKeys(const QStringList& publicKeys) {
   registry.SetValue(QStringLiteral("Trusted keys"), publicKeys.join(QLatin1Char(';')));
 }
 
-RedirectedTempFolder::RedirectedTempFolder() : oldValue_(qgetenv("TMPDIR")) {
-  qputenv("TMPDIR", QFile::encodeName(folder_.path()));
+ScopedVariable::ScopedVariable(const char* name, const std::optional<QString>& value)
+    : name_(name), wasSet_(qEnvironmentVariableIsSet(name)), oldValue_(qgetenv(name)) {
+  if (value) {
+    qputenv(name, QFile::encodeName(*value));
+  } else {
+    qunsetenv(name);
+  }
 }
 
-RedirectedTempFolder::~RedirectedTempFolder() { qputenv("TMPDIR", oldValue_); }
+ScopedVariable::~ScopedVariable() {
+  if (wasSet_) {
+    qputenv(name_, oldValue_);
+  } else {
+    qunsetenv(name_);
+  }
+}
+
+QStringList RedirectedTempFolder::UpdateFolders() const {
+  return QDir(folder_.path()).entryList({QStringLiteral("VantrelUpdate-*")}, QDir::Dirs);
+}
 
 QByteArray ReadAll(const QString& path) {
   QFile file(path);

@@ -4,27 +4,41 @@
 #include <QString>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <optional>
 
 namespace vantrel::testing {
+
+// A web server on 127.0.0.1 in a Python process of its own, which names its port ("port N") in
+// its first line; it is ended with the object.
+class ServerProcess {
+ public:
+  explicit ServerProcess(const QStringList& pythonArguments);
+  ~ServerProcess();
+  ServerProcess(const ServerProcess&) = delete;
+  ServerProcess& operator=(const ServerProcess&) = delete;
+
+  bool IsRunning() const { return port_ != 0; }
+  // The address of a file it serves.
+  QString Url(const QString& name) const;
+
+ private:
+  QProcess server_;
+  int port_ = 0;
+};
 
 // A web server on 127.0.0.1 serving the files of its own folder, as an update server would.
 class UpdateServer {
  public:
   UpdateServer();
-  ~UpdateServer();
-  UpdateServer(const UpdateServer&) = delete;
-  UpdateServer& operator=(const UpdateServer&) = delete;
 
-  bool IsRunning() const { return port_ != 0; }
+  bool IsRunning() const { return server_.IsRunning(); }
   QString Folder() const { return folder_.path(); }
-  // The address of a file of the folder.
-  QString Url(const QString& name) const;
+  QString Url(const QString& name) const { return server_.Url(name); }
   void Put(const QString& name, const QByteArray& bytes) const;
 
  private:
   QTemporaryDir folder_;
-  QProcess server_;
-  int port_ = 0;
+  ServerProcess server_;
 };
 
 // An address that accepts connections and never answers: a download from it runs until the test
@@ -58,20 +72,41 @@ class SigningKey {
 // Makes the keys the only ones the update library trusts, in the machine-wide setting.
 void TrustKeys(const QStringList& publicKeys);
 
+// A web server on 127.0.0.1 that misbehaves on purpose (misbehaving_server.py): "/endless"
+// sends bytes for ever, "/announced" announces a body of a terabyte, "/to-file" redirects to a
+// file:// address, and "/endless.aul" is a catalogue naming "/endless" as Toy 1.1.0's package.
+class MisbehavingServer : public ServerProcess {
+ public:
+  MisbehavingServer();
+};
+
+// Sets an environment variable, or unsets it for nothing, while the object lives.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const std::optional<QString>& value);
+  ~ScopedVariable();
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+ private:
+  const char* name_;
+  bool wasSet_;
+  QByteArray oldValue_;
+};
+
 // Points the temporary folder (TMPDIR), where the update library makes its folders, at an empty
 // folder of its own while the object lives.
 class RedirectedTempFolder {
  public:
-  RedirectedTempFolder();
-  ~RedirectedTempFolder();
-  RedirectedTempFolder(const RedirectedTempFolder&) = delete;
-  RedirectedTempFolder& operator=(const RedirectedTempFolder&) = delete;
+  RedirectedTempFolder() : variable_("TMPDIR", folder_.path()) {}
 
   QString Folder() const { return folder_.path(); }
+  // The folders the update library made there for its updates.
+  QStringList UpdateFolders() const;
 
  private:
   QTemporaryDir folder_;
-  QByteArray oldValue_;
+  ScopedVariable variable_;
 };
 
 // The file's bytes; empty when it cannot be read.

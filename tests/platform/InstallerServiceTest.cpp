@@ -156,5 +156,59 @@ TEST_F(InstallerServiceTest, AnUpgradeThatCannotWriteEveryFileLeavesTheOldVersio
             (QStringList{QStringLiteral("docs"), QStringLiteral("read me.txt")}));
 }
 
+TEST_F(InstallerServiceTest, NothingIsWrittenOrDeletedThroughALink) {
+  const QDir work(work_.path());
+  ASSERT_TRUE(work.mkpath(QStringLiteral("outside/docs")));
+  const QString outsideFile = work.filePath(QStringLiteral("outside/file.txt"));
+  const QString outsideNotes = work.filePath(QStringLiteral("outside/docs/notes.txt"));
+  ASSERT_TRUE(ToyPackages::Write(outsideFile, "outside\n"));
+  ASSERT_TRUE(QDir().mkpath(Target({})));
+  ASSERT_TRUE(QFile::link(outsideFile, Target()));
+  ASSERT_TRUE(QFile::link(work.filePath(QStringLiteral("outside/docs")), Target("docs")));
+
+  // The linked folder would take notes.txt out of the target: nothing is installed, and the
+  // link at read me.txt still points at its untouched file.
+  EXPECT_EQ(Install(version2_), InstallerStatus::Failure);
+  EXPECT_EQ(QFileInfo(Target()).symLinkTarget(), outsideFile);
+  EXPECT_EQ(ToyPackages::Read(outsideFile), "outside\n");
+  EXPECT_FALSE(QFileInfo::exists(outsideNotes));
+  EXPECT_TRUE(Related().isEmpty());
+
+  // A link where a file goes is replaced by the file.
+  ASSERT_TRUE(QFile::remove(Target("docs")));
+  ASSERT_EQ(Install(version2_), InstallerStatus::Success);
+  EXPECT_FALSE(QFileInfo(Target()).isSymLink());
+  EXPECT_EQ(ToyPackages::Read(Target()), "Toy 1.1.0\n");
+  EXPECT_EQ(ToyPackages::Read(outsideFile), "outside\n");
+
+  // Removing does not follow a folder that became a link either.
+  ASSERT_TRUE(QDir(Target("docs")).removeRecursively());
+  ASSERT_TRUE(QFile::link(work.filePath(QStringLiteral("outside/docs")), Target("docs")));
+  ASSERT_TRUE(ToyPackages::Write(outsideNotes, "outside notes\n"));
+  EXPECT_NE(installer_->Remove(Related().value(0)), InstallerStatus::Success);
+  EXPECT_EQ(ToyPackages::Read(outsideNotes), "outside notes\n");
+}
+
+TEST_F(InstallerServiceTest, NewProgramsMayRunAndReplacedFilesKeepTheirPermissions) {
+  ASSERT_EQ(Install(version1_), InstallerStatus::Success);
+  const QFile::Permissions privateFile = QFile::ReadOwner | QFile::WriteOwner;
+  ASSERT_TRUE(QFile::setPermissions(Target(), privateFile));
+  ASSERT_EQ(Install(version2_), InstallerStatus::Success);
+  const QFile::Permissions everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                      QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                      QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+  EXPECT_EQ(QFile::permissions(Target()) & everyone, privateFile);
+  EXPECT_TRUE(QFile::permissions(Target(QStringLiteral("toy-tool"))) & QFile::ExeOwner);
+  EXPECT_FALSE(QFile::permissions(Target(QStringLiteral("docs/notes.txt"))) & QFile::ExeOwner);
+}
+
+TEST_F(InstallerServiceTest, RemovingTheLastProductLeavesAFolderTheInstallerDidNotMake) {
+  ASSERT_TRUE(QDir().mkpath(Target({})));
+  ASSERT_EQ(Install(version2_), InstallerStatus::Success);
+  ASSERT_EQ(installer_->Remove(Related().value(0)), InstallerStatus::Success);
+  EXPECT_TRUE(QFileInfo(Target({})).isDir());
+  EXPECT_TRUE(QDir(Target({})).isEmpty());
+}
+
 }  // namespace
 }  // namespace vantrel::testing

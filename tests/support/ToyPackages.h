@@ -9,8 +9,9 @@
 namespace vantrel::testing {
 
 // Installer packages of a toy product, built with wixl. Version 1.0.0 installs "read me.txt";
-// version 1.1.0 also installs "docs/notes.txt". Both share one upgrade code, and each build has
-// a product code of its own. Every file's text names the version it came with.
+// later versions also install "docs/notes.txt" and the script "toy-tool". Both share one upgrade
+// code, and each build has a product code of its own. Every file's text names the version it came
+// with.
 class ToyPackages {
  public:
   static constexpr const char* kUpgradeCode = "{6F1D2C3B-4A59-4E6F-8A7B-9C0D1E2F3A4B}";
@@ -23,6 +24,7 @@ class ToyPackages {
     const QByteArray text = "Toy " + version.toUtf8() + "\n";
     if (!Write(sources + QStringLiteral("/readme.txt"), text) ||
         !Write(sources + QStringLiteral("/notes.txt"), "Notes of " + text) ||
+        !Write(sources + QStringLiteral("/tool.sh"), "#!/bin/sh\necho " + text) ||
         !Write(sources + QStringLiteral("/toy.wxs"), kSource)) {
       return {};
     }
@@ -70,12 +72,16 @@ class ToyPackages {
           <File Id="Notes" Name="notes.txt" Source="notes.txt" />
         </Component>
       </Directory>
+      <Component Id="Tool" Guid="5B0C63C1-1B7E-4C43-9E1A-0D6B7D1E2A03">
+        <File Id="Tool" Name="toy-tool" Source="tool.sh" />
+      </Component>
 <?endif ?>
     </Directory>
     <Feature Id="Everything" Level="1">
       <ComponentRef Id="ReadMe" />
 <?ifdef var.Second ?>
       <ComponentRef Id="Notes" />
+      <ComponentRef Id="Tool" />
 <?endif ?>
     </Feature>
   </Product>

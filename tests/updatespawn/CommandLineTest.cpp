@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "platform/installer/InstallerStatus.h"
 #include "platform/installer/MsiexecCommand.h"
 #include "updatespawn/CommandLine.h"
 #include "updatespawn/ShellWait.h"
@@ -51,8 +52,9 @@ TEST(SplitCommandLineTest, SplitsAtBlanksOutsideQuotes) {
 TEST(ShellWaitTest, StartsWithoutAShellAndRunsTheInstallerAsTheHelperItself) {
   EXPECT_EQ(ShellWait(QStringLiteral("sh -c \"exit 7\"")), 7);
   EXPECT_EQ(ShellWait(QStringLiteral("sh -c \"exit 0\" ; exit 5")), 0) << "no shell reads the line";
-  EXPECT_EQ(ShellWait(QStringLiteral("/no such folder/program")), 0) << "cannot start counts as 0";
-  EXPECT_EQ(ShellWait(QString()), 0);
+  EXPECT_EQ(ShellWait(QStringLiteral("/no such folder/program")), InstallerStatus::Failure)
+      << "a command that cannot start has failed";
+  EXPECT_EQ(ShellWait(QString()), InstallerStatus::Failure);
 
   const ProcessCommand installer =
       CommandToStart(QStringLiteral("MsiExec /q /i \"/tmp/a b.msi\" TARGETDIR=\"/opt/x\""));

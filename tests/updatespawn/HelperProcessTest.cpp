@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 #include "ToyPackages.h"
 #include "platform/installer/InstallerService.h"
@@ -56,6 +57,14 @@ class HelperProcessTest : public ::testing::Test {
     const QString path = QDir(folder.isEmpty() ? Private({}) : folder).filePath(kHandOff);
     EXPECT_TRUE(ToyPackages::Write(path, lines.join("\r\n") + "\r\n"));
     return path;
+  }
+  // A link at the hand-off file's place, to a hand-off file beside it.
+  QString LinkedHandOff(const QList<QByteArray>& lines) {
+    const QString linked = WriteHandOff(lines);
+    const QString target = Private(QStringLiteral("elsewhere.txt"));
+    EXPECT_TRUE(QFile::rename(linked, target));
+    EXPECT_TRUE(QFile::link(target, linked));
+    return linked;
   }
   QList<QByteArray> FullHandOff(const QByteArray& codes) const {
     return {QFile::encodeName(ProductFolder()), QFile::encodeName(Private(kPackage)),
@@ -136,7 +145,7 @@ TEST_P(HelperUpdateTest, ReplacesTheOldProductAndRestartsIt) {
   ASSERT_EQ(related.size(), 1);
   EXPECT_NE(related[0], oldCode_);
   EXPECT_FALSE(QFile::exists(Private(kPackage)));
-  EXPECT_TRUE(QFile::exists(Private(kHelper))) << "the helper leaves its own file";
+  EXPECT_FALSE(QFileInfo::exists(Private({}))) << "the helper removed its folder and itself";
   EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(Marker()); }, 10000));
 }
 
@@ -159,7 +168,7 @@ TEST_F(HelperProcessTest, TwoLinesInstallAndRepairButRemoveAndRestartNothing) {
   EXPECT_FALSE(report.contains("/x") || report.contains("restarting"));
   EXPECT_EQ(Related().size(), 2);
   EXPECT_EQ(InstalledReadMe(), "Toy 1.1.0\n");
-  QTest::qWait(500);
+  // The helper has ended without starting anything that could still write the marker.
   EXPECT_FALSE(QFile::exists(Marker()));
 }
 
@@ -196,33 +205,68 @@ TEST_F(HelperProcessTest, AFailedInstallationRemovesNothingKeepsThePackageAndRes
   EXPECT_FALSE(QFile::exists(Marker()));
 }
 
+TEST_F(HelperProcessTest, AFolderPutInPlaceOfItsOwnStopsTheUpdate) {
+  const QString handOff = WriteHandOff(FullHandOff(oldCode_.toUtf8()));
+  Start({handOff});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !QFile::exists(handOff); }, 1500));
+  // Within the two seconds the helper waits, its folder is swapped for one with a program of
+  // somebody else's under the helper's name.
+  QDir work(work_.path());
+  ASSERT_TRUE(work.rename(QStringLiteral("up date"), QStringLiteral("moved away")));
+  ASSERT_TRUE(work.mkdir(QStringLiteral("up date")));
+  ASSERT_TRUE(
+      QFile::setPermissions(Private({}), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  const QString stranger = QDir(work_.path()).filePath(QStringLiteral("stranger ran"));
+  ASSERT_TRUE(ToyPackages::Write(Private(kHelper),
+                                 "#!/bin/sh\ntouch '" + QFile::encodeName(stranger) + "'\n"));
+  ASSERT_TRUE(QFile::setPermissions(Private(kHelper), QFile::ReadOwner | QFile::ExeOwner));
+  ASSERT_TRUE(QFile::copy(version1_, Private(kPackage)));
+
+  EXPECT_TRUE(ReportsThenEnd(QStringLiteral("was changed since the update began")));
+  EXPECT_FALSE(QFile::exists(stranger));
+  EXPECT_EQ(Related(), QStringList{oldCode_});
+  EXPECT_EQ(InstalledReadMe(), "Toy 1.0.0\n");
+  EXPECT_FALSE(QFile::exists(Marker()));
+}
+
 TEST_F(HelperProcessTest, TellsTheUserItIsNotForDirectUse) {
   QTemporaryDir shared;
   ASSERT_TRUE(QFile::setPermissions(shared.path(), QFile::ReadOwner | QFile::WriteOwner |
                                                        QFile::ExeOwner | QFile::ReadOther |
                                                        QFile::WriteOther | QFile::ExeOther));
   const QList<QByteArray> lines = FullHandOff(oldCode_.toUtf8());
+  // Each case writes its hand-off file when it runs, as they share the file's name.
+  using Arguments = std::function<QStringList()>;
+  const auto file = [this](const QList<QByteArray>& handOff) -> Arguments {
+    return [this, handOff] { return QStringList{WriteHandOff(handOff)}; };
+  };
   struct Case {
     const char* What;
-    QStringList Arguments;
+    Arguments Make;
     bool HandOffKept;
   } cases[] = {
-      {"no argument", {}, true},
-      {"blanks only", {QStringLiteral("  ")}, true},
-      {"a missing file", {Private(QStringLiteral("Setup0.txt"))}, true},
-      {"a folder", {Private({})}, true},
-      {"a file others may replace", {WriteHandOff(lines, shared.path())}, true},
-      {"an empty line 1", {WriteHandOff({"", lines[1], lines[2], lines[3]})}, false},
-      {"an empty line 2", {WriteHandOff({lines[0], "", lines[2], lines[3]})}, false},
-      {"an empty file", {WriteHandOff({})}, false},
+      {"no argument", [] { return QStringList(); }, true},
+      {"blanks only", [] { return QStringList{QStringLiteral("  ")}; }, true},
+      {"a missing file", [this] { return QStringList{Private(QStringLiteral("Setup0.txt"))}; },
+       true},
+      {"a folder", [this] { return QStringList{Private({})}; }, true},
+      {"a file others may replace", [&] { return QStringList{WriteHandOff(lines, shared.path())}; },
+       true},
+      {"an empty line 1", file({"", lines[1], lines[2], lines[3]}), false},
+      {"an empty line 2", file({lines[0], "", lines[2], lines[3]}), false},
+      {"an empty file", file({}), false},
+      {"a package outside its folder", file({lines[0], QFile::encodeName(version1_)}), false},
+      {"a link to a hand-off file", [&] { return QStringList{LinkedHandOff(lines)}; }, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.What);
-    const QString handOff = c.Arguments.value(0);
-    Start(c.Arguments);
+    const QStringList arguments = c.Make();
+    const QString handOff = arguments.value(0);
+    Start(arguments);
     EXPECT_TRUE(ReportsThenEnd(MainSpawnForm::kDirectUseMessage));
     if (handOff.endsWith(kHandOff)) {
-      EXPECT_EQ(QFile::exists(handOff), c.HandOffKept);
+      EXPECT_EQ(QFileInfo::exists(handOff) || QFileInfo(handOff).isSymLink(), c.HandOffKept);
+      QFile::remove(handOff);
     }
     EXPECT_TRUE(QFile::exists(Private(kPackage)));
     EXPECT_EQ(Related(), QStringList{oldCode_});
