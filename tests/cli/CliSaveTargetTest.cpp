@@ -28,12 +28,12 @@ class CliSaveTargetTest : public ::testing::Test {
 
   static QString Crossword() { return crosswordFolder_->filePath(QStringLiteral("pets.vcw")); }
 
-  // Runs the maker in folder with settings of its own; finished when it returns.
+  // Runs the maker in folder, with the suite's settings; finished when it returns.
   static std::unique_ptr<QProcess> RunMaker(const QString& folder, const QStringList& arguments) {
     auto maker = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("VANTREL_REGISTRY_DIR"),
-                       folder + QStringLiteral("/settings"));
+                       crosswordFolder_->filePath(QStringLiteral("settings")));
     maker->setProcessEnvironment(environment);
     maker->setWorkingDirectory(folder);
     maker->start(QStringLiteral(VANTREL_CLI), arguments);
