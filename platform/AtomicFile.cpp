@@ -60,10 +60,14 @@ QString SaveResult::FailureMessage(const QString& failureText) const {
 
 QString RefusalToReplace(const QString& path) {
   // Follows links to the end, where the rename would replace what it finds. Nothing found, or
-  // nothing that can be looked at, is left to the save itself.
+  // nothing that can be looked at, is left to the save itself; so is a folder, which no rename
+  // replaces, so that its save fails with the caller's own message.
   std::error_code error;
   const auto status = std::filesystem::status(std::filesystem::path(path.toStdU16String()), error);
-  if (error || status.type() == std::filesystem::file_type::regular) return {};
+  if (error || status.type() == std::filesystem::file_type::regular ||
+      status.type() == std::filesystem::file_type::directory) {
+    return {};
+  }
   return QDir::toNativeSeparators(path) +
          QStringLiteral(" is not a file that VantrelCrossword can replace.");
 }

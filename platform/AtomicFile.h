@@ -17,9 +17,9 @@ struct SaveResult {
   QString FailureMessage(const QString& failureText) const;
 };
 
-// Empty when a save may replace path: it names nothing yet, a regular file or a link to one.
-// Otherwise (a folder, a device, a pipe) the message that refuses it. A command that saves
-// several files asks for each before writing any.
+// The message that refuses a save over path when it names a device, a pipe, a socket or a link
+// to one of them, which a rename would replace; empty otherwise. A command that saves several
+// files asks for each before writing any.
 QString RefusalToReplace(const QString& path);
 
 // Every save of the program goes through here. The bytes go to a new file beside the target;

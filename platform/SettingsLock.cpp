@@ -122,6 +122,8 @@ SettingsLock::SettingsLock(const QString& settingsPath, const SettingsLockWaits&
 
 SettingsLockResult SettingsLock::Take(const QString& settingsPath, const SettingsLockWaits& waits) {
   const QString lockPath = LockPathOf(settingsPath);
+  // QLockFile then takes over by itself only the lock of a process here that died; the watch
+  // judges every other lock by how long it stays the same.
   lock_.setStaleLockTime(0);
   LeftBehindWatch watch(lock_, lockPath, waits);
   QElapsedTimer waiting;

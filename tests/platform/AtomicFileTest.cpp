@@ -108,16 +108,14 @@ void ExpectRefusedAndLeftAlone(const QString& folder, const QString& path) {
   EXPECT_EQ(FilesIn(folder), filesBefore);
 }
 
-TEST(WriteFileAtomically, RefusesToReplaceAPipeAFolderOrALinkToThem) {
+TEST(WriteFileAtomically, RefusesToReplaceAPipeOrALinkToOne) {
   QTemporaryDir folder;
   const QString pipe = folder.filePath(QStringLiteral("pipe.vcw"));
-  const QString subfolder = folder.filePath(QStringLiteral("folder.vcw"));
   const QString link = folder.filePath(QStringLiteral("link.vcw"));
   ASSERT_TRUE(testing::MakeSpecialFile(testing::SpecialFile::Fifo, pipe));
-  ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("folder.vcw")));
   ASSERT_TRUE(QFile::link(pipe, link));
   const auto pipeBefore = testing::IdentityOf(pipe);
-  for (const QString& path : {pipe, subfolder, link}) {
+  for (const QString& path : {pipe, link}) {
     SCOPED_TRACE(path.toStdString());
     ExpectRefusedAndLeftAlone(folder.path(), path);
   }
