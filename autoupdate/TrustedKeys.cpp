@@ -20,7 +20,7 @@ QStringList TrustedUpdateKeys() {
   VantrelRegistry registry;
   registry.SetRootPath(QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\Morvane\\VantrelUpdateOCX"));
   return SplitKeys(QStringLiteral(VANTREL_RELEASE_UPDATE_KEYS)) +
-         SplitKeys(registry.Value(QStringLiteral("Trusted keys")));
+         SplitKeys(registry.AdministratorValue(QStringLiteral("Trusted keys")));
 }
 
 }  // namespace vantrel::autoupdate

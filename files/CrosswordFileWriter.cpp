@@ -53,10 +53,10 @@ bool WriteCrosswordFile(const QString& path, const Crossword& puzzle, int fallba
   AppendWordSection(lines, puzzle, QStringLiteral("* Down words"), false);
   lines << QString();
   const int codePage = CrosswordCodePage(puzzle.PuzzleCodePage, fallbackCodePage);
-  if (!SaveTextLines(path, lines, codePage)) {
-    prompter.Tell(QStringLiteral("There was a problem saving the crossword.  You may be out of "
-                                 "disk space, or you may not have permission to save in that "
-                                 "location."),
+  if (const SaveResult saved = SaveTextLines(path, lines, codePage); !saved) {
+    prompter.Tell(saved.FailureMessage(QStringLiteral(
+                      "There was a problem saving the crossword.  You may be out of disk space, "
+                      "or you may not have permission to save in that location.")),
                   PromptIcon::Warning);
     return false;
   }

@@ -53,7 +53,7 @@ QStringList FileBanner(const QString& firstLine) {
           QStringLiteral("; ") + QString::fromLatin1(ProductWebAddress), QString()};
 }
 
-bool SaveTextLines(const QString& path, const QStringList& lines, int codePage) {
+SaveResult SaveTextLines(const QString& path, const QStringList& lines, int codePage) {
   QString text;
   for (const QString& line : lines) text += line + LineEnd;
   return WriteFileAtomically(path, EncodeFileText(text, codePage));

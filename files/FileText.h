@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "platform/AtomicFile.h"
+
 namespace vantrel {
 
 // The text layer shared by the word-list and crossword files: every line ends with CR LF, text
@@ -42,6 +44,6 @@ QStringList FileBanner(const QString& firstLine);
 // Saves the lines, each ended by CR LF, in the code page; or, when the code page cannot hold
 // every character, in UTF-8 after a byte-order mark (which the readers take), so that no letter
 // is ever lost to a "?". An earlier file stays as it was when this fails.
-bool SaveTextLines(const QString& path, const QStringList& lines, int codePage);
+SaveResult SaveTextLines(const QString& path, const QStringList& lines, int codePage);
 
 }  // namespace vantrel

@@ -12,10 +12,10 @@ bool WriteWordListFile(const QString& path, WordList& words, int codePage, Promp
     const WordEntry& entry = words.Entry(i);
     lines.append(entry.Word + QStringLiteral(":  ") + entry.Clue);
   }
-  if (!SaveTextLines(path, lines, codePage)) {
-    prompter.Tell(QStringLiteral("There was a problem saving the word list.  You may not have "
-                                 "enough free disk space, or you may not be allowed to save to "
-                                 "that location."),
+  if (const SaveResult saved = SaveTextLines(path, lines, codePage); !saved) {
+    prompter.Tell(saved.FailureMessage(QStringLiteral(
+                      "There was a problem saving the word list.  You may not have enough free "
+                      "disk space, or you may not be allowed to save to that location.")),
                   PromptIcon::Warning);
     return false;
   }

@@ -1,8 +1,8 @@
 #include "platform/AtomicFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <filesystem>
 #include <system_error>
 
@@ -11,6 +11,8 @@
 #else
 #include <unistd.h>
 #endif
+
+#include "platform/SaveTemporaries.h"
 
 namespace vantrel {
 
@@ -30,22 +32,6 @@ bool SyncToDisk(QFile& file) {
 QString FileToReplace(const QString& path) {
   const QFileInfo info(path);
   return info.isSymLink() ? info.symLinkTarget() : path;
-}
-
-// A new file beside the target, so that the rename never crosses file systems. Its name is
-// unpredictable and it is created only if nothing has that name yet.
-bool OpenTemporaryBeside(const QString& target, QFile& file) {
-  constexpr int kAttempts = 16;
-  for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    const QString suffix =
-        QString::number(QRandomGenerator::system()->generate64(), 36) + QStringLiteral(".tmp");
-    file.setFileName(target + u'.' + suffix);
-    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) return true;
-    if (file.error() != QFileDevice::OpenError || !QFileInfo::exists(file.fileName())) {
-      return false;
-    }
-  }
-  return false;
 }
 
 // Unbuffered writes report a full disk at the call that meets it, not at some later flush.
@@ -68,11 +54,33 @@ bool ReplaceWith(const QString& temporary, const QString& target) {
 
 }  // namespace
 
-bool WriteFileAtomically(const QString& path, const QByteArray& bytes) {
-  if (path.isEmpty()) return false;
+QString SaveResult::FailureMessage(const QString& failureText) const {
+  return Refusal.isEmpty() ? failureText : Refusal;
+}
+
+QString RefusalToReplace(const QString& path) {
+  // Follows links to the end, where the rename would replace what it finds. Nothing found, or
+  // nothing that can be looked at, is left to the save itself; so is a folder, which no rename
+  // replaces, so that its save fails with the caller's own message.
+  std::error_code error;
+  const auto status = std::filesystem::status(std::filesystem::path(path.toStdU16String()), error);
+  if (error || status.type() == std::filesystem::file_type::regular ||
+      status.type() == std::filesystem::file_type::directory) {
+    return {};
+  }
+  return QDir::toNativeSeparators(path) +
+         QStringLiteral(" is not a file that VantrelCrossword can replace.");
+}
+
+SaveResult WriteFileAtomically(const QString& path, const QByteArray& bytes) {
+  if (path.isEmpty()) return {};
+  if (QString refusal = RefusalToReplace(path); !refusal.isEmpty()) {
+    return {false, std::move(refusal)};
+  }
   const QString target = FileToReplace(path);
+  RemoveLeftTemporaries(target);
   QFile file;
-  if (!OpenTemporaryBeside(target, file)) return false;
+  if (!OpenTemporaryBeside(target, file)) return {};
   const QFileInfo earlier(target);
   bool saved = WriteAll(file, bytes) && file.flush() && SyncToDisk(file);
   file.close();
@@ -82,7 +90,7 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes) {
   if (saved && earlier.exists()) file.setPermissions(earlier.permissions());
   saved = saved && ReplaceWith(file.fileName(), target);
   if (!saved) file.remove();
-  return saved;
+  return {saved, {}};
 }
 
 }  // namespace vantrel

@@ -4,31 +4,18 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QLockFile>
-#include <QLoggingCategory>
 #include <QMutex>
-#include <QStandardPaths>
-#include <QStringList>
-#include <QThread>
 #include <optional>
 
 #include "platform/AtomicFile.h"
 
 namespace vantrel {
 
-Q_LOGGING_CATEGORY(SettingsStoreLog, "vantrel.settings")
-
 namespace {
 
-// Another copy of the program holds the lock only for one read-modify-write, so a short pause
-// between attempts keeps waiting writers quick.
-constexpr unsigned long kLockRetryMilliseconds = 5;
-// How long a writer waits before it notes in the log that it is still waiting.
-constexpr qint64 kLongWaitMilliseconds = 5000;
 // File times advance in steps of up to this length. A file read at least this long after its
 // last change cannot change again without a new time, so its size and time alone tell whether
 // it changed; one read sooner must be compared by content.
@@ -125,52 +112,23 @@ std::shared_ptr<const FileSnapshot> CurrentSnapshot(const QString& path, bool co
   return Snapshots().Remember(path, stamp, readAt, *bytes);
 }
 
-// Waits for the lock as long as the copy holding it runs; the lock of a copy that died is
-// taken over. False only when the lock cannot be made at all.
-bool LockSettingsFile(QLockFile& lock, const QString& path) {
-  lock.setStaleLockTime(0);
-  QElapsedTimer waiting;
-  waiting.start();
-  bool waitNoted = false;
-  while (!lock.tryLock(0)) {
-    if (lock.error() != QLockFile::LockFailedError) return false;
-    if (!waitNoted && waiting.elapsed() >= kLongWaitMilliseconds) {
-      qint64 pid = 0;
-      QString hostName;
-      QString application;
-      lock.getLockInfo(&pid, &hostName, &application);
-      qCWarning(SettingsStoreLog, "Still waiting for %s (%s, process %lld) to finish with %s",
-                qUtf8Printable(application), qUtf8Printable(hostName), pid, qUtf8Printable(path));
-      waitNoted = true;
-    }
-    QThread::msleep(kLockRetryMilliseconds);
+// Why a change cannot go on; null when the lock was taken.
+const char* LockFailureReason(SettingsLockResult result) {
+  switch (result) {
+    case SettingsLockResult::Taken:
+      return nullptr;
+    case SettingsLockResult::CannotCreate:
+      return "its lock file cannot be created";
+    case SettingsLockResult::LeftBehind:
+      return "its lock file was left behind and cannot be removed";
   }
-  return true;
+  return nullptr;
 }
 
 }  // namespace
 
-QString RegistryFolder() {
-  const QString forced = qEnvironmentVariable("VANTREL_REGISTRY_DIR");
-  if (!forced.isEmpty()) return forced;
-  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-         QStringLiteral("/VantrelCrossword");
-}
-
-QString RegistryFilePath(const QString& rootName) {
-  static const QStringList kMachineRoots = {
-      QStringLiteral("HKEY_CLASSES_ROOT"),   QStringLiteral("HKEY_LOCAL_MACHINE"),
-      QStringLiteral("HKEY_USERS"),          QStringLiteral("HKEY_PERFORMANCE_DATA"),
-      QStringLiteral("HKEY_CURRENT_CONFIG"), QStringLiteral("HKEY_DYN_DATA"),
-  };
-  if (rootName == QStringLiteral("HKEY_CURRENT_USER")) {
-    return RegistryFolder() + QStringLiteral("/user.reg");
-  }
-  if (kMachineRoots.contains(rootName)) return RegistryFolder() + QStringLiteral("/system.reg");
-  return {};
-}
-
-RegistryFile::RegistryFile(QString path) : path_(std::move(path)) {}
+RegistryFile::RegistryFile(QString path, SettingsLockWaits lockWaits)
+    : path_(std::move(path)), lockWaits_(lockWaits) {}
 
 const RegistryDocument& RegistryFile::Document() {
   if (auto current = CurrentSnapshot(path_, false)) document_ = current->Document;
@@ -185,8 +143,8 @@ bool RegistryFile::Change(const std::function<void(RegistryDocument&)>& change) 
   if (!QDir().mkpath(QFileInfo(path_).absolutePath())) {
     return dropped("its folder cannot be created");
   }
-  QLockFile lock(path_ + QStringLiteral(".lock"));
-  if (!LockSettingsFile(lock, path_)) return dropped("its lock file cannot be created");
+  const SettingsLock lock(path_, lockWaits_);
+  if (const char* reason = LockFailureReason(lock.Result())) return dropped(reason);
   // Under the lock the file is compared by content: another copy may have changed it a moment ago.
   const auto current = CurrentSnapshot(path_, true);
   if (!current) return dropped("the file cannot be read");

@@ -1,6 +1,6 @@
 #include "platform/VantrelRegistry.h"
 
-#include "platform/RegistryFile.h"
+#include "platform/RegistryStore.h"
 
 namespace vantrel {
 
@@ -14,32 +14,36 @@ void VantrelRegistry::SetRootPath(const QString& path) {
   const qsizetype separator = rootPath_.indexOf(u'\\');
   if (separator < 0) return;
   const QString rootName = rootPath_.first(separator).toUpper();
-  const QString filePath = RegistryFilePath(rootName);
-  if (filePath.isEmpty()) return;
-  auto file = std::make_unique<RegistryFile>(filePath);
+  auto store = RegistryStore::ForRoot(rootName);
+  if (!store) return;
   const QString keyPath = KeyPathBelow(rootName, rootPath_.sliced(separator + 1));
-  const bool exists = file->Document().FindKey(keyPath) != nullptr;
-  if (!exists && !file->Change([&](RegistryDocument& keys) { keys.EnsureKey(keyPath); })) return;
+  if (!store->HasKey(keyPath) &&
+      !store->Change([&](RegistryDocument& keys) { keys.EnsureKey(keyPath); })) {
+    return;
+  }
   keyPath_ = keyPath;
-  file_ = std::move(file);
+  store_ = std::move(store);
 }
 
 void VantrelRegistry::Reset() {
   if (!IsOpen()) return;
-  file_.reset();
+  store_.reset();
   keyPath_.clear();
   rootPath_.clear();
 }
 
 const RegistryData* VantrelRegistry::StoredData(const QString& name) const {
-  if (!IsOpen()) return nullptr;
-  const RegistryKey* key = file_->Document().FindKey(keyPath_);
-  const RegistryValue* value = key ? key->FindValue(name) : nullptr;
-  return value ? &value->Data : nullptr;
+  return IsOpen() ? store_->FindData(keyPath_, name) : nullptr;
 }
 
 QString VantrelRegistry::Value(const QString& name) const {
   const auto* text = std::get_if<QString>(StoredData(name));
+  return text ? *text : QString();
+}
+
+QString VantrelRegistry::AdministratorValue(const QString& name) const {
+  const auto* text =
+      IsOpen() ? std::get_if<QString>(store_->FindAdministratorData(keyPath_, name)) : nullptr;
   return text ? *text : QString();
 }
 
@@ -67,12 +71,12 @@ void VantrelRegistry::SetValueLong(const QString& name, qint32 number) { Store(n
 void VantrelRegistry::Store(const QString& name, const RegistryData& data) {
   if (!IsOpen()) return;
   // Another copy of the program may have removed the key since it was opened.
-  file_->Change([&](RegistryDocument& keys) { keys.EnsureKey(keyPath_).SetValue(name, data); });
+  store_->Change([&](RegistryDocument& keys) { keys.EnsureKey(keyPath_).SetValue(name, data); });
 }
 
 void VantrelRegistry::DeleteValue(const QString& name) {
   if (!IsOpen()) return;
-  file_->Change([&](RegistryDocument& keys) {
+  store_->Change([&](RegistryDocument& keys) {
     if (RegistryKey* key = keys.FindKey(keyPath_)) key->RemoveValue(name);
   });
 }
@@ -81,24 +85,22 @@ void VantrelRegistry::DeleteKey(const QString& name) {
   if (!IsOpen()) return;
   const QString subkeyPath = KeyPathBelow(keyPath_, name);
   if (subkeyPath == keyPath_) return;
-  file_->Change([&](RegistryDocument& keys) { keys.RemoveKey(subkeyPath); });
+  store_->Change([&](RegistryDocument& keys) { keys.RemoveKey(subkeyPath); });
 }
 
 void VantrelRegistry::GetAllValues(std::vector<RegistryValueText>& values) const {
   if (!IsOpen()) return;
   values.clear();
-  if (const RegistryKey* key = file_->Document().FindKey(keyPath_)) {
-    for (const RegistryValue& value : key->Values()) {
-      const auto* text = std::get_if<QString>(&value.Data);
-      values.push_back({value.Name, text ? *text : QString::number(std::get<qint32>(value.Data))});
-    }
+  for (const RegistryValue& value : store_->Values(keyPath_)) {
+    const auto* text = std::get_if<QString>(&value.Data);
+    values.push_back({value.Name, text ? *text : QString::number(std::get<qint32>(value.Data))});
   }
   if (values.empty()) values.push_back({});
 }
 
 void VantrelRegistry::GetAllSubkeys(QStringList& subkeys) const {
   if (!IsOpen()) return;
-  subkeys = file_->Document().Subkeys(keyPath_);
+  subkeys = store_->Subkeys(keyPath_);
   if (subkeys.isEmpty()) subkeys.append(QString());
 }
 

@@ -9,7 +9,7 @@
 
 namespace vantrel {
 
-class RegistryFile;
+class RegistryStore;
 
 // One row of VantrelRegistry::GetAllValues: a value's name and its data as text.
 struct RegistryValueText {
@@ -36,7 +36,7 @@ class VantrelRegistry {
   // HKEY_PERFORMANCE_DATA, HKEY_CURRENT_CONFIG and HKEY_DYN_DATA in any case; any other path,
   // or a key that cannot be created, leaves the object closed.
   void SetRootPath(const QString& path);
-  bool IsOpen() const { return file_ != nullptr; }
+  bool IsOpen() const { return store_ != nullptr; }
   // Closes an open key and empties RootPath; nothing when closed.
   void Reset();
 
@@ -45,6 +45,10 @@ class VantrelRegistry {
   // defaultText when missing; an existing empty value stays empty; empty when closed.
   QString GetValue(const QString& name, const QString& defaultText) const;
   void SetValue(const QString& name, const QString& text);
+  // As Value, but only as the machine's administrator set it: a value the user's own programs
+  // wrote is not seen, so that they cannot plant a setting that decides what to trust. Empty for
+  // a key of the current user.
+  QString AdministratorValue(const QString& name) const;
 
   // 0 when closed or missing.
   qint32 ValueLong(const QString& name) const;
@@ -70,8 +74,8 @@ class VantrelRegistry {
 
   QString rootPath_;
   QString keyPath_;  // the open key as the settings file names it
-  // Reading refreshes the file's cached contents, so even reads go through a non-const file.
-  std::unique_ptr<RegistryFile> file_;
+  // Reading refreshes the files' cached contents, so even reads go through a non-const store.
+  std::unique_ptr<RegistryStore> store_;
 };
 
 }  // namespace vantrel

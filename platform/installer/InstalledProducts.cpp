@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/RegistryFile.h"
+#include "platform/RegistryPaths.h"
 #include "platform/installer/PackageLayout.h"
 
 namespace vantrel {

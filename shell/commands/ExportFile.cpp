@@ -19,8 +19,9 @@ std::optional<QByteArray> LoadExportTemplate(CommandContext& context, const QStr
 
 bool WriteExportFile(CommandContext& context, const QString& path, const QByteArray& bytes,
                      const QString& failureMessage) {
-  if (WriteFileAtomically(path, bytes)) return true;
-  context.Prompts.Tell(failureMessage, PromptIcon::Warning);
+  const SaveResult saved = WriteFileAtomically(path, bytes);
+  if (saved) return true;
+  context.Prompts.Tell(saved.FailureMessage(failureMessage), PromptIcon::Warning);
   return false;
 }
 

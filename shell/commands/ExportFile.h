@@ -14,7 +14,8 @@ std::optional<QByteArray> LoadExportTemplate(CommandContext& context, const QStr
                                              const QString& failureMessage);
 
 // Saves the whole file or nothing (an earlier file stays as it was); a failure shows the
-// export's message as a warning. Returns whether the file was saved.
+// export's message as a warning, a refused target the refusal. Returns whether the file was
+// saved.
 bool WriteExportFile(CommandContext& context, const QString& path, const QByteArray& bytes,
                      const QString& failureMessage);
 

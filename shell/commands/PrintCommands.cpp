@@ -1,5 +1,6 @@
 #include "shell/commands/PrintCommands.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/FileDialogs.h"
 #include "platform/PrintSurface.h"
 #include "platform/Prompter.h"
@@ -58,6 +59,15 @@ bool HasPuzzle(const PrintRequest& request) {
   return request.EmptyGrid || request.WordBank || request.Clues;
 }
 
+// The refusal of the first file of the jobs that would replace something that is not a file;
+// empty when they may all be saved.
+QString RefusedPdfFile(const PrintRequest& request, const KeyFilePaths& paths) {
+  QString refusal;
+  if (HasKey(request)) refusal = RefusalToReplace(paths.Key);
+  if (refusal.isEmpty() && HasPuzzle(request)) refusal = RefusalToReplace(paths.Puzzle);
+  return refusal;
+}
+
 void RunJobs(CommandContext& context, const PrintRequest& request, const OpenPrintJob& open,
              const QString& failureMessage) {
   if (HasKey(request) &&
@@ -83,8 +93,13 @@ void SaveSelectedPartsAsPdf(CommandContext& context, const PrintRequest& request
       QStringLiteral("PDF documents (*.pdf)|*.pdf|All files (*.*)|*.*"),
       QStringLiteral("Save PDF file..."), QStringLiteral("pdf"));
   if (chosen.isEmpty()) return;
-  context.Log.DebugWriteLog(QStringLiteral("Saved the crossword as PDF files."));
   const KeyFilePaths paths = MakeKeyFilePaths(chosen, QStringLiteral("pdf"));
+  // Both files are refused before either is written, so that nothing changes.
+  if (const QString refusal = RefusedPdfFile(request, paths); !refusal.isEmpty()) {
+    context.Prompts.Tell(refusal, PromptIcon::Warning);
+    return;
+  }
+  context.Log.DebugWriteLog(QStringLiteral("Saved the crossword as PDF files."));
   RunJobs(
       context, request,
       [&](bool answerKey) { return openPdf(answerKey ? paths.Key : paths.Puzzle); }, kPdfFailed);

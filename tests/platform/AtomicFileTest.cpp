@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +9,7 @@
 
 #include "platform/AtomicFile.h"
 #include "tests/support/FullDisk.h"
+#include "tests/support/SpecialFiles.h"
 
 namespace vantrel {
 namespace {
@@ -90,6 +92,86 @@ TEST(WriteFileAtomically, AFullFileSystemFailsAndLeavesTheEarlierFileAsItWas) {
   EXPECT_FALSE(WriteFileAtomically(path, "short"));
   EXPECT_EQ(Contents(path), kEarlier);
   EXPECT_EQ(disk.Files(), (QStringList{QStringLiteral("filler"), QStringLiteral("puzzle.vcw")}));
+}
+
+// A save over something that is not a regular file is refused with our message, and neither it
+// nor anything else in its folder changes.
+void ExpectRefusedAndLeftAlone(const QString& folder, const QString& path) {
+  const auto before = testing::IdentityOf(path);
+  ASSERT_TRUE(before);
+  const QStringList filesBefore = FilesIn(folder);
+  const SaveResult result = WriteFileAtomically(path, "new");
+  EXPECT_FALSE(result.Saved);
+  EXPECT_EQ(result.Refusal,
+            path + QStringLiteral(" is not a file that VantrelCrossword can replace."));
+  EXPECT_EQ(testing::IdentityOf(path), before);
+  EXPECT_EQ(FilesIn(folder), filesBefore);
+}
+
+TEST(WriteFileAtomically, RefusesToReplaceAPipeOrALinkToOne) {
+  QTemporaryDir folder;
+  const QString pipe = folder.filePath(QStringLiteral("pipe.vcw"));
+  const QString link = folder.filePath(QStringLiteral("link.vcw"));
+  ASSERT_TRUE(testing::MakeSpecialFile(testing::SpecialFile::Fifo, pipe));
+  ASSERT_TRUE(QFile::link(pipe, link));
+  const auto pipeBefore = testing::IdentityOf(pipe);
+  for (const QString& path : {pipe, link}) {
+    SCOPED_TRACE(path.toStdString());
+    ExpectRefusedAndLeftAlone(folder.path(), path);
+  }
+  EXPECT_EQ(testing::IdentityOf(pipe), pipeBefore);
+}
+
+TEST(WriteFileAtomically, RefusesToReplaceACharacterDevice) {
+  if (const auto reason = testing::CannotMake(testing::SpecialFile::CharacterDevice)) {
+    GTEST_SKIP() << *reason;
+  }
+  QTemporaryDir folder;
+  const QString device = folder.filePath(QStringLiteral("nulldev"));
+  ASSERT_TRUE(testing::MakeSpecialFile(testing::SpecialFile::CharacterDevice, device));
+  ExpectRefusedAndLeftAlone(folder.path(), device);
+}
+
+// The number of a process that has ended.
+QString EndedProcessNumber() {
+  QProcess process;
+  process.start(QStringLiteral(ATOMIC_WRITER), {});
+  process.waitForStarted();
+  const qint64 pid = process.processId();
+  process.waitForFinished();
+  return QString::number(pid);
+}
+
+QString TemporaryName(const QString& target, const QString& process, const QString& random) {
+  return target + QStringLiteral(".vantrel-") + process + u'-' + random + QStringLiteral(".tmp");
+}
+
+TEST(WriteFileAtomically, RemovesWhatKilledSavesOfTheSameFileLeft) {
+  QTemporaryDir folder;
+  const QString target = QStringLiteral("user.reg");
+  Write(folder.filePath(target), kEarlier);
+  const QString ended = EndedProcessNumber();
+  const QString running = QString::number(::getppid());
+  const QString endedOne = TemporaryName(target, ended, QStringLiteral("k2j4"));
+  const QString runningOne = TemporaryName(target, running, QStringLiteral("a1"));
+  const QString dayOldOne = TemporaryName(target, running, QStringLiteral("b2"));
+  const QString anotherFilesOne =
+      TemporaryName(QStringLiteral("other.reg"), ended, QStringLiteral("c3"));
+  const QString notOurs = QStringLiteral("user.reg.x81kz.tmp");
+  for (const QString& name : {endedOne, runningOne, dayOldOne, anotherFilesOne, notOurs}) {
+    Write(folder.filePath(name), "part of a save");
+  }
+  QFile dayOld(folder.filePath(dayOldOne));
+  ASSERT_TRUE(dayOld.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(dayOld.setFileTime(QDateTime::currentDateTime().addSecs(-25 * 60 * 60),
+                                 QFileDevice::FileModificationTime));
+  dayOld.close();
+
+  ASSERT_TRUE(WriteFileAtomically(folder.filePath(target), "new"));
+  EXPECT_EQ(Contents(folder.filePath(target)), "new");
+  QStringList kept = {target, runningOne, anotherFilesOne, notOurs};
+  kept.sort();
+  EXPECT_EQ(FilesIn(folder.path()), kept);
 }
 
 }  // namespace

@@ -5,25 +5,15 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include "tests/support/ScopedVariable.h"
+
 namespace vantrel::testing {
 
 // Points the settings store at an empty temporary folder while the object lives, so tests never
 // see or touch the user's own settings.
 class TemporaryRegistry {
  public:
-  TemporaryRegistry()
-      : hadFolder_(qEnvironmentVariableIsSet(kVariable)), oldFolder_(qgetenv(kVariable)) {
-    qputenv(kVariable, QFile::encodeName(folder_.path()));
-  }
-  ~TemporaryRegistry() {
-    if (hadFolder_) {
-      qputenv(kVariable, oldFolder_);
-    } else {
-      qunsetenv(kVariable);
-    }
-  }
-  TemporaryRegistry(const TemporaryRegistry&) = delete;
-  TemporaryRegistry& operator=(const TemporaryRegistry&) = delete;
+  TemporaryRegistry() = default;
 
   QString Folder() const { return folder_.path(); }
   QString UserFile() const { return folder_.filePath(QStringLiteral("user.reg")); }
@@ -40,11 +30,8 @@ class TemporaryRegistry {
   }
 
  private:
-  static constexpr const char* kVariable = "VANTREL_REGISTRY_DIR";
-
   QTemporaryDir folder_;
-  bool hadFolder_;
-  QByteArray oldFolder_;
+  ScopedVariable variable_{"VANTREL_REGISTRY_DIR", QFile::encodeName(folder_.path())};
 };
 
 }  // namespace vantrel::testing

@@ -7,11 +7,15 @@
 #include <vector>
 
 #include "platform/VantrelRegistry.h"
+#include "tests/platform/RegistryWriterProcess.h"
 #include "tests/platform/TemporaryRegistry.h"
 #include "tests/support/FullDisk.h"
 
 namespace vantrel {
 namespace {
+
+using testing::ExpectFinishedCleanly;
+using testing::StartWriter;
 
 const QString kTestKey = QStringLiteral("HKEY_CURRENT_USER\\Software\\Test");
 
@@ -262,18 +266,6 @@ TEST_F(VantrelRegistryTest, SavingReplacesTheWholeFileAndLeavesNothingBehind) {
             QStringList{QStringLiteral("user.reg")});
 }
 
-std::unique_ptr<QProcess> StartWriter(const QStringList& arguments) {
-  auto writer = std::make_unique<QProcess>();
-  writer->start(QStringLiteral(REGISTRY_WRITER), arguments);
-  return writer;
-}
-
-void ExpectFinishedCleanly(QProcess& writer) {
-  ASSERT_TRUE(writer.waitForFinished(300000));
-  ASSERT_EQ(writer.exitStatus(), QProcess::NormalExit);
-  ASSERT_EQ(writer.exitCode(), 0);
-}
-
 TEST_F(VantrelRegistryTest, WriterProcessesRunningAtOnceLoseNoValues) {
   const struct {
     int Writers;
@@ -303,10 +295,14 @@ TEST_F(VantrelRegistryTest, AWriterWaitsForACopyThatHoldsTheLockLong) {
   Open();
   QLockFile lock(store_.UserFile() + QStringLiteral(".lock"));
   ASSERT_TRUE(lock.tryLock(0));
-  auto writer = StartWriter({QStringLiteral("Late"), QStringLiteral("1")});
-  ASSERT_TRUE(writer->waitForStarted());
-  // Longer than any fixed wait a writer might give up after.
-  EXPECT_FALSE(writer->waitForFinished(7000));
+  // The writer notes that it still waits only after ten times the waits after which it would
+  // take a lock as left behind: so it neither took this one over nor gave up.
+  auto writer =
+      StartWriter({QStringLiteral("--lock-waits"), QStringLiteral("50"), QStringLiteral("50"),
+                   QStringLiteral("500"), QStringLiteral("Late"), QStringLiteral("1")});
+  QString log;
+  ASSERT_TRUE(testing::WaitForLog(*writer, QStringLiteral("Still waiting for"), log)) << log.toStdString();
+  EXPECT_EQ(writer->state(), QProcess::Running);
   lock.unlock();
   ExpectFinishedCleanly(*writer);
   EXPECT_EQ(Open()->GetValueLong(QStringLiteral("Late0"), -1), 0);

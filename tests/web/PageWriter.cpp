@@ -61,15 +61,17 @@ bool WriteHashes(const QDir& folder) {
                             {QStringLiteral("hash"), HashAnswer(answer)}});
   }
   return WriteFileAtomically(folder.filePath(QStringLiteral("answer-hashes.json")),
-                             QJsonDocument(rows).toJson(QJsonDocument::Compact));
+                             QJsonDocument(rows).toJson(QJsonDocument::Compact))
+      .Saved;
 }
 
 bool WritePage(const QDir& folder, const QByteArray& templateBytes, const PageToWrite& page) {
   Settings settings;
   settings.OnlyCheckOnce = page.OnlyCheckOnce;
-  return WriteFileAtomically(
-      folder.filePath(page.FileName),
-      BuildInteractivePage(page.Puzzle, settings, templateBytes, page.IncludeAnswers, kCodePage));
+  return WriteFileAtomically(folder.filePath(page.FileName),
+                             BuildInteractivePage(page.Puzzle, settings, templateBytes,
+                                                  page.IncludeAnswers, kCodePage))
+      .Saved;
 }
 
 struct AppletPageToWrite {
@@ -96,7 +98,8 @@ bool WriteAppletPages(const QDir& folder) {
       return false;
     }
   }
-  return WriteFileAtomically(folder.filePath(QStringLiteral("VantrelCrossword.class")), *applet);
+  return WriteFileAtomically(folder.filePath(QStringLiteral("VantrelCrossword.class")), *applet)
+      .Saved;
 }
 
 int Run(const QString& folderPath) {
