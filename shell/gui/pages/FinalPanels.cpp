@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QStyle>
+#include <tuple>
 
 #include "controls/VantrelLink.h"
 #include "controls/VantrelSpin.h"
@@ -157,11 +158,17 @@ void BuildPublishPanel(FinalPage& page) {
       QStringLiteral("PostScript (EPS)"),
       QStringLiteral("Saves the empty puzzle grid in PostScript format (Microsoft Word, most "
                      "software)"));
+  std::tie(page.ExportSVGButton, page.ExportPNGButton) =
+      column.LinkPair(QStringLiteral("SVG picture"), QStringLiteral("For web pages and documents"),
+                      QStringLiteral("PNG picture"), QStringLiteral("An image at 300 dpi"));
   column.Skip(kSectionGap);
   column.Heading(QStringLiteral("Exporting the whole puzzle"));
   page.SaveAcrossLiteTextButton = column.LinkWithDescription(
       QStringLiteral("Across Lite TEXT format"),
       QStringLiteral("Saves the puzzle for the Across Lite crossword program."));
+  std::tie(page.SaveAcrossLitePuzButton, page.SaveIpuzButton) = column.LinkPair(
+      QStringLiteral("Across Lite (.puz)"), QStringLiteral("For most crossword apps"),
+      QStringLiteral("ipuz (.ipuz)"), QStringLiteral("For crossword apps, any script"));
 }
 
 void BuildAdvancedPanel(FinalPage& page) {
