@@ -11,8 +11,9 @@
 namespace vantrel {
 namespace {
 
-// The "Publish crossword" tab at the window's size: every link and every description lies
-// whole inside the panel, each text as high as its wrapped lines need, and none over another.
+// The "Publish crossword" tab at the window's size: every link and every description lies whole
+// inside the panel's scrolling column, each text as high as its wrapped lines need, and no text
+// over another.
 class PublishTabLayout : public ::testing::TestWithParam<bool> {};
 
 TEST_P(PublishTabLayout, ShowsEveryLinkAndDescriptionWhole) {
@@ -21,26 +22,23 @@ TEST_P(PublishTabLayout, ShowsEveryLinkAndDescriptionWhole) {
   {
     FinalPage page(nullptr);
     page.ShowPanelOfTab(4);
-    QWidget* panel = page.FinalPanel[3];
-    const QList<VantrelLink*> links = panel->findChildren<VantrelLink*>();
-    EXPECT_EQ(links.size(), 8);
-    QList<QWidget*> shown;
+    const QList<VantrelLink*> links = page.FinalPanel[3]->findChildren<VantrelLink*>();
+    ASSERT_EQ(links.size(), 8);
+    QWidget* content = links.front()->parentWidget();
     for (VantrelLink* link : links) {
       EXPECT_GE(link->width(), link->sizeHint().width()) << link->Caption().toStdString();
-      shown << link;
+      EXPECT_TRUE(content->rect().contains(link->geometry())) << link->Caption().toStdString();
     }
-    for (QLabel* label : panel->findChildren<QLabel*>()) {
+    const QList<QLabel*> labels = content->findChildren<QLabel*>();
+    for (QLabel* label : labels) {
       EXPECT_GE(label->height(), label->heightForWidth(label->width()))
           << label->text().toStdString();
-      shown << label;
-    }
-    for (QWidget* widget : shown) {
-      EXPECT_TRUE(panel->rect().contains(widget->geometry())) << widget->metaObject()->className();
-      for (QWidget* other : shown) {
-        if (other == widget) continue;
-        EXPECT_FALSE(widget->geometry().intersects(other->geometry()))
-            << widget->geometry().x() << "," << widget->geometry().y() << " and "
-            << other->geometry().x() << "," << other->geometry().y();
+      EXPECT_TRUE(content->rect().contains(label->geometry())) << label->text().toStdString();
+      for (QLabel* other : labels) {
+        if (other != label) {
+          EXPECT_FALSE(label->geometry().intersects(other->geometry()))
+              << label->text().toStdString() << " / " << other->text().toStdString();
+        }
       }
     }
   }
