@@ -190,15 +190,15 @@ function squareLook(image, picture, gridLeft, x, y) {
   const top = gridLeft + y * picture.cell;
   const at = (u, v) => image.brightness(Math.floor(left + u * picture.cell), Math.floor(top + v * picture.cell));
   const inked = (u0, u1, v0, v1) => {
-    for (let v = v0; v <= v1; v += 0.04) {
-      for (let u = u0; u <= u1; u += 0.04) if (at(u, v) < 100) return true;
+    for (let v = v0; v <= v1; v += 0.015) {
+      for (let u = u0; u <= u1; u += 0.015) if (at(u, v) < 100) return true;
     }
     return false;
   };
-  const paper = at(0.7, 0.75);
+  const paper = at(0.88, 0.55);
   return {
     shade: paper > 235 ? 'white' : paper < 60 ? 'black' : 'grey',
-    number: inked(0.12, 0.88, 0.1, 0.3),
+    number: inked(0.09, 0.92, 0.1, 0.3),
     letter: inked(0.3, 0.7, 0.45, 0.85),
   };
 }
