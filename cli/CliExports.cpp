@@ -5,27 +5,21 @@
 #include <functional>
 
 #include "cli/CliOptions.h"
-#include "cli/ConsolePrompter.h"
 #include "engine/Crossword.h"
 #include "platform/AnsiCodePage.h"
 #include "platform/FileDialogs.h"
 #include "platform/ProgramFolder.h"
+#include "platform/Prompter.h"
 #include "platform/print/PdfPrintSurface.h"
 #include "platform/print/PrinterPrintSurface.h"
 #include "publish/formats/TextMeasurer.h"
 #include "shell/ActiveCharset.h"
 #include "shell/DebugLog.h"
 #include "shell/Settings.h"
-#include "shell/commands/AcrossLiteCommands.h"
 #include "shell/commands/AnswerCommands.h"
-#include "shell/commands/AppletPageCommands.h"
 #include "shell/commands/CommandContext.h"
-#include "shell/commands/EpsGridCommands.h"
-#include "shell/commands/InteractivePageCommands.h"
+#include "shell/commands/ExportCommand.h"
 #include "shell/commands/PrintCommands.h"
-#include "shell/commands/PrintablePageCommands.h"
-#include "shell/commands/RtfCluesCommands.h"
-#include "shell/commands/WmfGridCommands.h"
 
 namespace vantrel {
 
@@ -56,13 +50,18 @@ class TextClipboard : public Clipboard {
 
 struct ExportRequest {
   const QString& Path;
-  std::function<void(CommandContext&)> Run;
+  std::function<CommandResult(CommandContext&)> Run;
 };
+
+// An export of the table, with what the command line decides for it.
+auto Export(ExportKind kind, const ExportChoices& choices) {
+  return [kind, &choices](CommandContext& context) { return RunExport(context, kind, choices); };
+}
 
 }  // namespace
 
 bool RunCliExports(const CliOptions& options, const Crossword& puzzle, const Settings& settings,
-                   int codePage, QTextStream& out, ConsolePrompter& prompter) {
+                   int codePage, QTextStream& out, Prompter& prompter) {
   PresetFileDialogs dialogs;
   NoShellOpen shell;
   TextClipboard clipboard;
@@ -72,43 +71,56 @@ bool RunCliExports(const CliOptions& options, const Crossword& puzzle, const Set
                          quietLog, codePage, ProgramFolder() + QStringLiteral("/Template")};
   const EstimatedTextMeasurer measurer;
   const int activeCharset = ResolveActiveCharset(settings.CodePageSetting);
-  const int fontCharset = puzzle.PuzzleCodePage == -1 ? activeCharset : puzzle.PuzzleCodePage;
+
+  // Nobody is there to answer the offer of help on the applet, and the question whether to make
+  // a smaller puzzle takes its default answer.
+  ExportChoices choices;
+  choices.FontCharset = puzzle.PuzzleCodePage == -1 ? activeCharset : puzzle.PuzzleCodePage;
+  choices.Measurer = &measurer;
+  choices.PictureDotsPerInch = options.PngDotsPerInch;
+  ExportChoices emptyGrid = choices;
+  emptyGrid.WithAnswers = false;
+  ExportChoices answerKey = choices;
+  answerKey.WithAnswers = true;
 
   PrintRequest printRequest = options.PrintParts;
   printRequest.ProgramName = QStringLiteral("VantrelCrossword");
   printRequest.ActiveCharset = activeCharset;
 
   const ExportRequest requests[] = {
-      {options.HtmlPath, [](CommandContext& c) { SavePrintablePage(c, false); }},
-      {options.HtmlKeyPath, [](CommandContext& c) { SavePrintablePage(c, true); }},
-      {options.WebPath, [](CommandContext& c) { SaveInteractivePage(c); }},
-      // Nobody is there to answer the offer of help on the applet.
-      {options.AppletPath, [](CommandContext& c) { SaveAppletPage(c, HelpTopicOpener()); }},
-      {options.RtfPath, [](CommandContext& c) { ExportRtfClues(c); }},
-      {options.EpsPath, [](CommandContext& c) { ExportEpsGrid(c); }},
-      {options.WmfPath, [&](CommandContext& c) { ExportWmfGrid(c, fontCharset, measurer); }},
-      {options.AcrossLitePath, [](CommandContext& c) { SaveAcrossLiteText(c); }},
+      {options.HtmlPath, Export(ExportKind::PrintablePage, emptyGrid)},
+      {options.HtmlKeyPath, Export(ExportKind::PrintablePage, answerKey)},
+      {options.WebPath, Export(ExportKind::InteractivePage, choices)},
+      {options.AppletPath, Export(ExportKind::AppletPage, choices)},
+      {options.RtfPath, Export(ExportKind::RtfClues, choices)},
+      {options.EpsPath, Export(ExportKind::EpsGrid, choices)},
+      {options.WmfPath, Export(ExportKind::WmfGrid, choices)},
+      {options.SvgPath, Export(ExportKind::SvgGrid, choices)},
+      {options.PngPath, Export(ExportKind::PngGrid, choices)},
+      {options.AcrossLitePath, Export(ExportKind::AcrossLiteText, choices)},
+      {options.PuzPath, Export(ExportKind::AcrossLitePuz, choices)},
+      {options.IpuzPath, Export(ExportKind::Ipuz, choices)},
       {options.PdfPath,
        [&](CommandContext& c) {
          const QPageSize paper = DefaultPaperSize();
-         SaveSelectedPartsAsPdf(c, printRequest, [&](const QString& path) {
+         return SaveSelectedPartsAsPdf(c, printRequest, [&](const QString& path) {
            return std::make_unique<PdfPrintSurface>(path, paper);
          });
        }},
   };
   bool allWritten = true;
+  const auto report = [&](const CommandResult& result) {
+    ShowCommandResult(prompter, result);
+    if (result.Status != CommandStatus::Done) allWritten = false;
+  };
   for (const ExportRequest& request : requests) {
     if (request.Path.isEmpty()) continue;
     dialogs.Path = QDir::current().absoluteFilePath(request.Path);
-    const int warningsBefore = prompter.WarningCount;
-    request.Run(context);
-    if (prompter.WarningCount != warningsBefore) allWritten = false;
+    report(request.Run(context));
   }
 
   if (options.Print) {
-    const int warningsBefore = prompter.WarningCount;
-    PrintSelectedParts(context, printRequest, [](bool) { return OpenDefaultPrinter(); });
-    if (prompter.WarningCount != warningsBefore) allWritten = false;
+    report(PrintSelectedParts(context, printRequest, [](bool) { return OpenDefaultPrinter(); }));
   }
 
   if (options.PrintAnswers) out << puzzle.AnswerText << '\n';

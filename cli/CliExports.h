@@ -7,13 +7,14 @@ namespace vantrel {
 struct CliOptions;
 struct Crossword;
 struct Settings;
-class ConsolePrompter;
+class Prompter;
 
 // Writes every export the options ask for through the same commands as the window's final page,
 // with the file names from the command line in place of the save dialog. Prints the answers
-// for --answers and checks a file of answers for --verify. Returns false when an export was
-// refused or failed, or the verified answers are wrong; the reasons went to the prompter.
+// for --answers and checks a file of answers for --verify. Returns false when an export did not
+// end done (refused, failed, or left unwritten) or the verified answers are wrong; the messages
+// went to the prompter.
 bool RunCliExports(const CliOptions& options, const Crossword& puzzle, const Settings& settings,
-                   int codePage, QTextStream& out, ConsolePrompter& prompter);
+                   int codePage, QTextStream& out, Prompter& prompter);
 
 }  // namespace vantrel

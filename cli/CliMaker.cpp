@@ -12,6 +12,7 @@
 #include "engine/Random.h"
 #include "files/CrosswordFile.h"
 #include "files/FileNames.h"
+#include "files/InterchangeFileReader.h"
 #include "files/WordListFile.h"
 #include "platform/AnsiCodePage.h"
 #include "platform/Prompter.h"
@@ -47,7 +48,8 @@ void Refuse(Prompter& prompter, const QString& text) {
 }
 
 bool IsCrosswordPath(const QString& path) {
-  return path.right(4).compare(QStringLiteral(".vcw"), Qt::CaseInsensitive) == 0;
+  return path.right(4).compare(QStringLiteral(".vcw"), Qt::CaseInsensitive) == 0 ||
+         IsInterchangeFile(path);
 }
 
 // The size step's checks: whole numbers, at most 120, at least the longest word. Without a size

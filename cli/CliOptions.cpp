@@ -9,13 +9,17 @@ namespace vantrel {
 
 namespace {
 
+constexpr int kLowestPngDpi = 72;
+constexpr int kHighestPngDpi = 1200;
+
 const QString kDescription = QStringLiteral(
     "Lays out a crossword puzzle from a word list and prints it, or prints a saved crossword.\n"
     "\n"
     "FILE is a word list (.vwl or .txt: one \"WORD: clue\" per line) or a saved crossword\n"
-    "(.vcw), which is used as saved and not laid out again. Without --size the size is the one\n"
-    "the program would suggest for the list. The time limit and the layout options \"Favor\n"
-    "loose\" and \"Random primary\" come from the program's settings unless given here.\n"
+    "(.vcw, or an .ipuz or .puz puzzle), which is used as saved and not laid out again.\n"
+    "Without --size the size is the one the program would suggest for the list. The time\n"
+    "limit and the layout options \"Favor loose\" and \"Random primary\" come from the\n"
+    "program's settings unless given here.\n"
     "\n"
     "The output is the used area of the grid (\".\" an unused square, \"_\" a space inside an\n"
     "answer), the numbered clues, the size and number of words, and the words not used.\n"
@@ -53,7 +57,17 @@ const FileOption kFileOptions[] = {
      "Saves the empty grid as a Windows metafile, and the answer grid beside it as "
      "\"FILE (key).wmf\".",
      &CliOptions::WmfPath},
+    {"svg", "FILE",
+     "Saves the empty grid as an SVG picture, and the answer grid beside it as "
+     "\"FILE (key).svg\".",
+     &CliOptions::SvgPath},
+    {"png", "FILE",
+     "Saves the empty grid as a PNG picture, and the answer grid beside it as "
+     "\"FILE (key).png\".",
+     &CliOptions::PngPath},
     {"across-lite", "FILE", "Saves the puzzle as Across Lite text.", &CliOptions::AcrossLitePath},
+    {"puz", "FILE", "Saves the puzzle as an Across Lite puzzle (.puz).", &CliOptions::PuzPath},
+    {"ipuz", "FILE", "Saves the puzzle as an ipuz puzzle (.ipuz).", &CliOptions::IpuzPath},
     {"pdf", "FILE",
      "Saves the printed puzzle as a PDF document, and its answer key beside it as "
      "\"FILE (key).pdf\".",
@@ -121,9 +135,12 @@ std::optional<quint64> ParseSeed(const QString& text) {
 }  // namespace
 
 bool AsksForPrinting(const QStringList& arguments) {
-  return std::any_of(arguments.begin(), arguments.end(), [](const QString& argument) {
-    return argument == QLatin1String("--print") || argument == QLatin1String("--pdf") ||
-           argument.startsWith(QLatin1String("--pdf="));
+  const QLatin1String fontOptions[] = {QLatin1String("--print"), QLatin1String("--pdf"),
+                                       QLatin1String("--svg"), QLatin1String("--png")};
+  return std::any_of(arguments.begin(), arguments.end(), [&](const QString& argument) {
+    return std::any_of(std::begin(fontOptions), std::end(fontOptions), [&](QLatin1String name) {
+      return argument == name || argument.startsWith(QString(name) + u'=');
+    });
   });
 }
 
@@ -167,8 +184,12 @@ std::optional<CliOptions> ParseCliOptions(const QStringList& arguments, QString&
                      "(the answer key), grid, word-bank, clues (the puzzle). Default: "
                      "key-grid,grid,clues."),
       QStringLiteral("LIST"));
+  const QCommandLineOption pngDpi(
+      QStringLiteral("png-dpi"),
+      QStringLiteral("Resolution of the --png pictures, from 72 to 1200 (default 300)."),
+      QStringLiteral("N"));
   parser.addOptions(
-      {help, version, size, primary, seconds, seed, pack, answers, print, printParts});
+      {help, version, size, primary, seconds, seed, pack, answers, print, printParts, pngDpi});
   for (const TextOption& option : kTextOptions) {
     parser.addOption(ValueOption(option.Name, option.Description, option.ValueName));
   }
@@ -232,6 +253,14 @@ std::optional<CliOptions> ParseCliOptions(const QStringList& arguments, QString&
     options.*option.Field = parser.value(QString::fromUtf8(option.Name));
   }
   options.Pack = parser.isSet(pack);
+  if (parser.isSet(pngDpi)) {
+    bool ok = false;
+    options.PngDotsPerInch = parser.value(pngDpi).toInt(&ok);
+    if (!ok || options.PngDotsPerInch < kLowestPngDpi || options.PngDotsPerInch > kHighestPngDpi) {
+      error = QStringLiteral("--png-dpi needs a whole number from 72 to 1200.");
+      return std::nullopt;
+    }
+  }
   options.PrintAnswers = parser.isSet(answers);
   options.Print = parser.isSet(print);
   if (parser.isSet(printParts)) {

@@ -32,7 +32,12 @@ struct CliOptions {
   QString RtfPath;
   QString EpsPath;
   QString WmfPath;
+  QString SvgPath;
+  QString PngPath;
+  int PngDotsPerInch = 300;
   QString AcrossLitePath;
+  QString PuzPath;
+  QString IpuzPath;
   // The answer key and the puzzle as PDF files ("FILE" and "FILE (key).pdf"), or on the default
   // printer, with the parts chosen (by default the answer grid, the empty grid and the clues).
   QString PdfPath;
@@ -42,7 +47,8 @@ struct CliOptions {
   QString VerifyPath;
 };
 
-// Whether the arguments ask for a PDF file or a print job, which set text in the system's fonts.
+// Whether the arguments ask for a PDF file, a print job or a grid picture, which set text in the
+// system's fonts.
 bool AsksForPrinting(const QStringList& arguments);
 
 // Parses the arguments (without the program name). On a refusal returns nothing and sets error

@@ -6,6 +6,7 @@
 #include "files/CrosswordFile.h"
 #include "files/CrosswordHeader.h"
 #include "files/FileText.h"
+#include "files/InterchangeFileReader.h"
 #include "files/SavedWordPlacement.h"
 #include "files/WordListFile.h"
 #include "platform/Prompter.h"
@@ -136,6 +137,7 @@ void TellOpenedAsWordList(Prompter& prompter) {
 CrosswordReadResult ReadCrosswordFile(const QString& path, Crossword& puzzle,
                                       const LetterPairs& pairs, int fallbackCodePage,
                                       Prompter& prompter) {
+  if (IsInterchangeFile(path)) return ReadInterchangeFile(path, puzzle, prompter);
   const FileBytes file = ReadFileBytes(path);
   if (file.Result == FileBytes::Outcome::TooLarge) {
     prompter.Tell(FileTooLargeText(), PromptIcon::Warning);

@@ -13,7 +13,8 @@ struct FileDialogText {
 };
 
 inline constexpr FileDialogText OpenCrosswordDialog{
-    "Crossword puzzles (*.vcw)|*.vcw|All files (*.*)|*.*", "Open crossword...", ""};
+    "Crossword puzzles (*.vcw;*.ipuz;*.puz)|*.vcw;*.ipuz;*.puz|All files (*.*)|*.*",
+    "Open crossword...", ""};
 inline constexpr FileDialogText OpenWordListDialog{
     "Word lists (*.vwl)|*.vwl;*.vcw;*.txt|All files (*.*)|*.*", "Open word list...", ""};
 inline constexpr FileDialogText SaveWordListDialog{"Word lists (*.vwl)|*.vwl|All files (*.*)|*.*",

@@ -25,7 +25,7 @@ QString FileTooLargeText() {
       "crossword files of up to 64 MB.");
 }
 
-FileBytes ReadFileBytes(const QString& path) {
+FileBytes ReadBinaryFileBytes(const QString& path) {
   using Outcome = FileBytes::Outcome;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {};
@@ -35,8 +35,13 @@ FileBytes ReadFileBytes(const QString& path) {
   QByteArray bytes = file.read(MaximumFileSize + 1);
   if (file.error() != QFileDevice::NoError) return {};
   if (bytes.size() > MaximumFileSize) return {Outcome::TooLarge, {}};
-  if (bytes.contains('\0')) return {};
   return {Outcome::Read, std::move(bytes)};
+}
+
+FileBytes ReadFileBytes(const QString& path) {
+  FileBytes file = ReadBinaryFileBytes(path);
+  if (file.Result == FileBytes::Outcome::Read && file.Bytes.contains('\0')) return {};
+  return file;
 }
 
 QStringList SplitLines(const QString& text) { return text.split(LineEnd); }

@@ -29,6 +29,8 @@ struct FileBytes {
 // The bytes of the file. Unreadable also for a file that holds NUL bytes (a binary file; no code
 // page we write produces them).
 FileBytes ReadFileBytes(const QString& path);
+// The same for a binary file, NUL bytes and all.
+FileBytes ReadBinaryFileBytes(const QString& path);
 
 // Splits at CR LF only: a lone CR or LF stays part of its line, so any text the program stores
 // comes back as it was written.

@@ -13,11 +13,13 @@ constexpr double kTwipsPerPoint = 20;
 }  // namespace
 
 double PainterPrintSurface::PageWidth() const {
-  return device_.pageLayout().fullRectPoints().width() * kTwipsPerPoint;
+  if (!pages_) return device_.width() * kTwipsPerInch / device_.logicalDpiX();
+  return pages_->pageLayout().fullRectPoints().width() * kTwipsPerPoint;
 }
 
 double PainterPrintSurface::PageHeight() const {
-  return device_.pageLayout().fullRectPoints().height() * kTwipsPerPoint;
+  if (!pages_) return device_.height() * kTwipsPerInch / device_.logicalDpiY();
+  return pages_->pageLayout().fullRectPoints().height() * kTwipsPerPoint;
 }
 
 double PainterPrintSurface::TextWidth(const QString& text) const {
@@ -44,7 +46,10 @@ double PainterPrintSurface::Pixels(double twips) const {
 
 bool PainterPrintSurface::Start() {
   if (ended_) return false;
-  return painter_.isActive() || painter_.begin(&device_);
+  if (painter_.isActive()) return true;
+  if (!painter_.begin(&device_)) return false;
+  painter_.translate(-Pixels(origin_.x()), -Pixels(origin_.y()));
+  return true;
 }
 
 bool PainterPrintSurface::Perform(const PrintOperation& operation) {
@@ -56,7 +61,7 @@ bool PainterPrintSurface::Perform(const PrintOperation& operation) {
     case PrintOperation::Copies:
       return !started && SetJobCopies(static_cast<int>(operation.Value));
     case PrintOperation::Portrait:
-      return !started && device_.setPageOrientation(QPageLayout::Portrait);
+      return !started && (!pages_ || pages_->setPageOrientation(QPageLayout::Portrait));
     case PrintOperation::FontTransparent:
       transparent_ = operation.Flag;
       return true;
@@ -80,7 +85,7 @@ bool PainterPrintSurface::Perform(const PrintOperation& operation) {
     case PrintOperation::Rectangle:
       return DrawRectangle(operation);
     case PrintOperation::NewPage:
-      return Start() && device_.newPage();
+      return Start() && pages_ && pages_->newPage();
     case PrintOperation::EndDoc: {
       if (!Start()) return false;
       ended_ = true;

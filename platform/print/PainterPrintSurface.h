@@ -1,17 +1,17 @@
 #pragma once
 
 #include <QFont>
+#include <QPagedPaintDevice>
 #include <QPainter>
 
 #include "platform/PrintSurface.h"
 
-class QPagedPaintDevice;
-
 namespace vantrel {
 
-// A print surface that paints with QPainter on a paged device (a printer or a PDF writer). The
-// device is set up until the first thing is drawn, which starts the document; ending the document
-// hands it over. Positions in twips become device pixels at the device's resolution.
+// A print surface that paints with QPainter on a paged device (a printer or a PDF writer), or on
+// a picture of one page. The device is set up until the first thing is drawn, which starts the
+// document; ending the document hands it over. Positions in twips become device pixels at the
+// device's resolution.
 class PainterPrintSurface : public PrintSurface {
  public:
   double PageWidth() const override;
@@ -20,7 +20,10 @@ class PainterPrintSurface : public PrintSurface {
   double TextHeight(const QString& text) const override;
 
  protected:
-  explicit PainterPrintSurface(QPagedPaintDevice& device) : device_(device) {}
+  explicit PainterPrintSurface(QPagedPaintDevice& device) : device_(device), pages_(&device) {}
+  // A picture shows the page from origin (in twips) on; it has no further pages.
+  PainterPrintSurface(QPaintDevice& picture, QPointF origin)
+      : device_(picture), pages_(nullptr), origin_(origin) {}
 
   bool Perform(const PrintOperation& operation) override;
 
@@ -40,7 +43,9 @@ class PainterPrintSurface : public PrintSurface {
   bool PrintText(const PrintOperation& operation);
   bool DrawRectangle(const PrintOperation& operation);
 
-  QPagedPaintDevice& device_;
+  QPaintDevice& device_;
+  QPagedPaintDevice* pages_;
+  QPointF origin_;
   QPainter painter_;
   bool ended_ = false;
   bool transparent_ = false;

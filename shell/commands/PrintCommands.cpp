@@ -3,7 +3,6 @@
 #include "platform/AtomicFile.h"
 #include "platform/FileDialogs.h"
 #include "platform/PrintSurface.h"
-#include "platform/Prompter.h"
 #include "publish/formats/KeyFileName.h"
 #include "publish/print/PrintPuzzle.h"
 #include "shell/DebugLog.h"
@@ -28,21 +27,19 @@ const QString kPdfFailed = QStringLiteral(
     "There was a problem saving the PDF file.  You may be out of disk space, or you may not be "
     "allowed to save things here.");
 
-bool RunJob(CommandContext& context, const PrintRequest& request, const PrintParts& parts,
-            PrintSurface* surface, const QString& failureMessage) {
+CommandResult RunJob(CommandContext& context, const PrintRequest& request, const PrintParts& parts,
+                     PrintSurface* surface, const QString& failureMessage) {
   const PrintSetup setup{request.Copies, request.ProgramName,
                          PrintCharset(context.Puzzle, request.ActiveCharset), context.CodePage};
   switch (PrintPuzzle(surface, parts, setup, context.Puzzle, context.Options)) {
     case PrintResult::Printed:
-      return true;
+      return CommandResult::Done();
     case PrintResult::NoPrinter:
-      context.Prompts.Tell(kNoPrinter, PromptIcon::Warning);
-      return false;
+      return CommandResult::Failed(kNoPrinter);
     case PrintResult::Failed:
       break;
   }
-  context.Prompts.Tell(failureMessage, PromptIcon::Warning);
-  return false;
+  return CommandResult::Failed(failureMessage);
 }
 
 PrintParts KeyParts(const PrintRequest& request) {
@@ -68,39 +65,38 @@ QString RefusedPdfFile(const PrintRequest& request, const KeyFilePaths& paths) {
   return refusal;
 }
 
-void RunJobs(CommandContext& context, const PrintRequest& request, const OpenPrintJob& open,
-             const QString& failureMessage) {
-  if (HasKey(request) &&
-      !RunJob(context, request, KeyParts(request), open(true).get(), failureMessage)) {
-    return;
+CommandResult RunJobs(CommandContext& context, const PrintRequest& request,
+                      const OpenPrintJob& open, const QString& failureMessage) {
+  if (HasKey(request)) {
+    const CommandResult key =
+        RunJob(context, request, KeyParts(request), open(true).get(), failureMessage);
+    if (key.Status != CommandStatus::Done) return key;
   }
-  if (HasPuzzle(request)) {
-    RunJob(context, request, PuzzleParts(request), open(false).get(), failureMessage);
-  }
+  if (!HasPuzzle(request)) return CommandResult::Done();
+  return RunJob(context, request, PuzzleParts(request), open(false).get(), failureMessage);
 }
 
 }  // namespace
 
-void PrintSelectedParts(CommandContext& context, const PrintRequest& request,
-                        const OpenPrintJob& openPrinter) {
-  RunJobs(context, request, openPrinter, kPrintFailed);
+CommandResult PrintSelectedParts(CommandContext& context, const PrintRequest& request,
+                                 const OpenPrintJob& openPrinter) {
+  return RunJobs(context, request, openPrinter, kPrintFailed);
 }
 
-void SaveSelectedPartsAsPdf(CommandContext& context, const PrintRequest& request,
-                            const OpenPdfFile& openPdf) {
-  if (!HasKey(request) && !HasPuzzle(request)) return;
+CommandResult SaveSelectedPartsAsPdf(CommandContext& context, const PrintRequest& request,
+                                     const OpenPdfFile& openPdf) {
+  if (!HasKey(request) && !HasPuzzle(request)) return CommandResult::Cancelled();
   const QString chosen = context.Dialogs.ShowSaveDialog(
       QStringLiteral("PDF documents (*.pdf)|*.pdf|All files (*.*)|*.*"),
       QStringLiteral("Save PDF file..."), QStringLiteral("pdf"));
-  if (chosen.isEmpty()) return;
+  if (chosen.isEmpty()) return CommandResult::Cancelled();
   const KeyFilePaths paths = MakeKeyFilePaths(chosen, QStringLiteral("pdf"));
   // Both files are refused before either is written, so that nothing changes.
   if (const QString refusal = RefusedPdfFile(request, paths); !refusal.isEmpty()) {
-    context.Prompts.Tell(refusal, PromptIcon::Warning);
-    return;
+    return CommandResult::Refused(refusal);
   }
   context.Log.DebugWriteLog(QStringLiteral("Saved the crossword as PDF files."));
-  RunJobs(
+  return RunJobs(
       context, request,
       [&](bool answerKey) { return openPdf(answerKey ? paths.Key : paths.Puzzle); }, kPdfFailed);
 }

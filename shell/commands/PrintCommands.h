@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "shell/commands/CommandContext.h"
+#include "shell/commands/CommandResult.h"
 
 namespace vantrel {
 
@@ -28,13 +29,13 @@ using OpenPrintJob = std::function<std::unique_ptr<PrintSurface>(bool answerKey)
 using OpenPdfFile = std::function<std::unique_ptr<PrintSurface>(const QString& path)>;
 
 // PrintSelectedButton: the answer-key job, then, unless it failed, the puzzle job; jobs with
-// nothing checked are left out. Failures are reported with a warning.
-void PrintSelectedParts(CommandContext& context, const PrintRequest& request,
-                        const OpenPrintJob& openPrinter);
+// nothing checked are left out. The caller shows the message of a failure.
+CommandResult PrintSelectedParts(CommandContext& context, const PrintRequest& request,
+                                 const OpenPrintJob& openPrinter);
 
 // "Save as PDF...": asks for a name and writes the same two jobs as files, the puzzle under the
 // name chosen and the answer key beside it under the " (key)" name.
-void SaveSelectedPartsAsPdf(CommandContext& context, const PrintRequest& request,
-                            const OpenPdfFile& openPdf);
+CommandResult SaveSelectedPartsAsPdf(CommandContext& context, const PrintRequest& request,
+                                     const OpenPdfFile& openPdf);
 
 }  // namespace vantrel

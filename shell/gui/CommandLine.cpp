@@ -1,5 +1,6 @@
 #include "shell/gui/CommandLine.h"
 
+#include "files/InterchangeFileReader.h"
 #include "platform/ShellText.h"
 
 namespace vantrel {
@@ -25,7 +26,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   }
   const QString text = StripQuotes(fileWords.join(u' ').trimmed()).trimmed();
   const QString extension = text.right(3).toLower();
-  if (extension == QLatin1StringView("vcw")) {
+  if (extension == QLatin1StringView("vcw") || IsInterchangeFile(text)) {
     result.Kind = CommandLine::FileKind::Crossword;
   } else if (extension == QLatin1StringView("vwl")) {
     result.Kind = CommandLine::FileKind::WordList;

@@ -18,7 +18,8 @@ struct CommandLine {
 // Reads the program's arguments. An argument that is "/log" or "--log" in any case switches the
 // log on and is set aside; the others, joined by spaces, are trimmed, freed of one pair of
 // surrounding quotes and trimmed again, and name a crossword or a word list when they end in
-// "vcw" or "vwl" (any case). A path is never cut: folders and files may well start with "log".
+// "vcw", ".ipuz", ".puz" or "vwl" (any case). A path is never cut: folders and files may well start
+// with "log".
 CommandLine ParseCommandLine(const QStringList& arguments);
 
 }  // namespace vantrel

@@ -1,15 +1,13 @@
 #include "shell/gui/FinalCommands.h"
 
+#include <type_traits>
+
 #include "controls/VantrelLink.h"
-#include "shell/commands/AcrossLiteCommands.h"
+#include "platform/Prompter.h"
+#include "publish/formats/AcrossLiteText.h"
 #include "shell/commands/AnswerCommands.h"
-#include "shell/commands/AppletPageCommands.h"
 #include "shell/commands/CommandContext.h"
-#include "shell/commands/EpsGridCommands.h"
-#include "shell/commands/InteractivePageCommands.h"
-#include "shell/commands/PrintablePageCommands.h"
-#include "shell/commands/RtfCluesCommands.h"
-#include "shell/commands/WmfGridCommands.h"
+#include "shell/commands/ExportCommand.h"
 #include "shell/gui/MainForm.h"
 #include "shell/gui/PrintTab.h"
 #include "shell/gui/PuzzleFileCommands.h"
@@ -20,46 +18,55 @@
 
 namespace vantrel {
 
-namespace {
-
-// A puzzle the Across Lite program may not read is made again at this size on request.
-constexpr int kAcrossLiteSide = 39;
-
-}  // namespace
-
 FinalCommands::FinalCommands(MainForm& form) : form_(form) {
   FinalPage& page = *form.Pages().Final;
   connect(page.SaveCrosswordButton, &VantrelLink::Click, this,
           [this] { form_.Files().SaveCrossword(); });
   connect(page.SaveWordListButton, &VantrelLink::Click, this,
           [this] { form_.Files().SaveWordList(); });
-  connect(page.SaveDHTMLButton, &VantrelLink::Click, this, [this] { Run(&SaveInteractivePage); });
-  connect(page.SaveAppletHTMLButton, &VantrelLink::Click, this, [this] {
-    Run([this](CommandContext& context) {
-      SaveAppletPage(context,
-                     [this](int topic) { form_.Services().Help.OpenHelpTopic(topic, QString()); });
-    });
+  ConnectExport(page.SaveDHTMLButton, ExportKind::InteractivePage);
+  ConnectExport(page.SaveAppletHTMLButton, ExportKind::AppletPage);
+  ConnectExport(page.SaveHTMLButton, ExportKind::PrintablePage, false);
+  ConnectExport(page.SaveHTMLKeyButton, ExportKind::PrintablePage, true);
+  ConnectExport(page.ExportRTFButton, ExportKind::RtfClues);
+  ConnectExport(page.ExportEPSButton, ExportKind::EpsGrid);
+  ConnectExport(page.ExportWMFButton, ExportKind::WmfGrid);
+  ConnectExport(page.ExportSVGButton, ExportKind::SvgGrid);
+  ConnectExport(page.ExportPNGButton, ExportKind::PngGrid);
+  ConnectExport(page.SaveAcrossLiteTextButton, ExportKind::AcrossLiteText);
+  ConnectExport(page.SaveAcrossLitePuzButton, ExportKind::AcrossLitePuz);
+  ConnectExport(page.SaveIpuzButton, ExportKind::Ipuz);
+  connect(page.PrintSelectedButton, &VantrelLink::Click, this, [this] {
+    Run([this](CommandContext& context) { return PrintFromTab(form_, context); });
   });
-  connect(page.SaveHTMLButton, &VantrelLink::Click, this,
-          [this] { Run([](CommandContext& context) { SavePrintablePage(context, false); }); });
-  connect(page.SaveHTMLKeyButton, &VantrelLink::Click, this,
-          [this] { Run([](CommandContext& context) { SavePrintablePage(context, true); }); });
-  connect(page.ExportRTFButton, &VantrelLink::Click, this, [this] { Run(&ExportRtfClues); });
-  connect(page.ExportEPSButton, &VantrelLink::Click, this, [this] { Run(&ExportEpsGrid); });
-  connect(page.ExportWMFButton, &VantrelLink::Click, this, [this] {
-    Run([this](CommandContext& context) {
-      ExportWmfGrid(context, form_.Session().CodePages.FontCharset,
-                    WindowTextMeasurer(form_.font()));
-    });
+  connect(page.SavePdfButton, &VantrelLink::Click, this, [this] {
+    Run([this](CommandContext& context) { return SavePdfFromTab(form_, context); });
   });
-  connect(page.SaveAcrossLiteTextButton, &VantrelLink::Click, this,
-          [this] { Run([this](CommandContext& context) { SaveAcrossLiteText(context); }); });
-  connect(page.PrintSelectedButton, &VantrelLink::Click, this,
-          [this] { Run([this](CommandContext& context) { PrintFromTab(form_, context); }); });
-  connect(page.SavePdfButton, &VantrelLink::Click, this,
-          [this] { Run([this](CommandContext& context) { SavePdfFromTab(form_, context); }); });
   connect(page.CopyAnswersLink, &VantrelLink::Click, this, [this] { Run(&CopyAnswers); });
   connect(page.VerifyAnswersLink, &VantrelLink::Click, this, [this] { Run(&VerifyAnswers); });
+}
+
+void FinalCommands::ConnectExport(VantrelLink* link, ExportKind kind,
+                                  std::optional<bool> withAnswers) {
+  connect(link, &VantrelLink::Click, this, [this, kind, withAnswers] {
+    Run([&](CommandContext& context) {
+      const WindowTextMeasurer measurer(form_.font());
+      ExportChoices choices = Choices(withAnswers);
+      choices.Measurer = &measurer;
+      return RunExport(context, kind, choices);
+    });
+  });
+}
+
+ExportChoices FinalCommands::Choices(std::optional<bool> withAnswers) {
+  ExportChoices choices;
+  choices.WithAnswers = withAnswers;
+  choices.FontCharset = form_.Session().CodePages.FontCharset;
+  choices.OpenHelpTopic = [this](int topic) {
+    form_.Services().Help.OpenHelpTopic(topic, QString());
+  };
+  choices.MakeSmaller = [this] { form_.TheWizard().RegenerateAt(kAcrossLiteGridSize); };
+  return choices;
 }
 
 template <typename Command>
@@ -69,12 +76,10 @@ void FinalCommands::Run(Command command) {
   CommandContext context{session.Puzzle,   services.Options,         services.Prompts,
                          services.Dialogs, services.Shell,           services.ClipboardText,
                          form_.Log(),      session.PuzzleCodePage(), services.TemplateFolder};
-  command(context);
-}
-
-void FinalCommands::SaveAcrossLiteText(CommandContext& context) {
-  if (vantrel::SaveAcrossLiteText(context) == AcrossLiteOutcome::RegenerateAt39) {
-    form_.TheWizard().RegenerateAt(kAcrossLiteSide);
+  if constexpr (std::is_same_v<std::invoke_result_t<Command, CommandContext&>, CommandResult>) {
+    ShowCommandResult(services.Prompts, command(context));
+  } else {
+    command(context);
   }
 }
 

@@ -2,9 +2,13 @@
 
 #include <QObject>
 
+#include "shell/commands/CommandResult.h"
+#include "shell/commands/ExportFormat.h"
+
 namespace vantrel {
 
 class MainForm;
+class VantrelLink;
 struct CommandContext;
 
 // Gives the links of the final page their commands: saving the puzzle and its word list, the
@@ -14,10 +18,11 @@ class FinalCommands : public QObject {
   explicit FinalCommands(MainForm& form);
 
  private:
-  // Runs a command on the puzzle as it stands at the click.
+  // Runs a command on the puzzle as it stands at the click and shows what came of it.
   template <typename Command>
   void Run(Command command);
-  void SaveAcrossLiteText(CommandContext& context);
+  void ConnectExport(VantrelLink* link, ExportKind kind, std::optional<bool> withAnswers = {});
+  ExportChoices Choices(std::optional<bool> withAnswers);
 
   MainForm& form_;
 };

@@ -29,13 +29,13 @@ PrintRequest ReadPrintTab(MainForm& form) {
 
 }  // namespace
 
-void PrintFromTab(MainForm& form, CommandContext& context) {
-  PrintSelectedParts(context, ReadPrintTab(form), [](bool) { return OpenDefaultPrinter(); });
+CommandResult PrintFromTab(MainForm& form, CommandContext& context) {
+  return PrintSelectedParts(context, ReadPrintTab(form), [](bool) { return OpenDefaultPrinter(); });
 }
 
-void SavePdfFromTab(MainForm& form, CommandContext& context) {
+CommandResult SavePdfFromTab(MainForm& form, CommandContext& context) {
   const QPageSize paper = DefaultPaperSize();
-  SaveSelectedPartsAsPdf(context, ReadPrintTab(form), [&](const QString& path) {
+  return SaveSelectedPartsAsPdf(context, ReadPrintTab(form), [&](const QString& path) {
     return std::make_unique<PdfPrintSurface>(path, paper);
   });
 }

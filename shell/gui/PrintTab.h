@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/commands/CommandResult.h"
+
 namespace vantrel {
 
 class MainForm;
@@ -8,7 +10,7 @@ struct CommandContext;
 // The print tab's commands, with the check boxes and copies as they stand at the click: the
 // jobs on the system's default printer, or into PDF files on the paper that printer takes (the
 // locale's without one).
-void PrintFromTab(MainForm& form, CommandContext& context);
-void SavePdfFromTab(MainForm& form, CommandContext& context);
+CommandResult PrintFromTab(MainForm& form, CommandContext& context);
+CommandResult SavePdfFromTab(MainForm& form, CommandContext& context);
 
 }  // namespace vantrel

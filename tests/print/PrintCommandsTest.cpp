@@ -49,9 +49,10 @@ class PrintCommands : public CommandFixture {
 
   void Print(const PrintRequest& request) {
     CommandContext context = Context();
-    PrintSelectedParts(context, request, [this](bool answerKey) {
-      return Printer.Open(answerKey ? QStringLiteral("key") : QStringLiteral("puzzle"));
-    });
+    ShowCommandResult(
+        Prompts, PrintSelectedParts(context, request, [this](bool answerKey) {
+          return Printer.Open(answerKey ? QStringLiteral("key") : QStringLiteral("puzzle"));
+        }));
   }
 
   static QString DocumentName(const RecordingPrintSurface& job) {

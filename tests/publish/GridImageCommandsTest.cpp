@@ -13,8 +13,7 @@
 #include "publish/formats/Template.h"
 #include "publish/formats/TextMeasurer.h"
 #include "publish/formats/WmfGrid.h"
-#include "shell/commands/EpsGridCommands.h"
-#include "shell/commands/WmfGridCommands.h"
+#include "shell/commands/ExportCommand.h"
 
 namespace vantrel {
 namespace {
@@ -33,14 +32,13 @@ class GridImageCommands : public testing::CommandFixture {
  protected:
   GridImageCommands() : CommandFixture(testing::FramePuzzle()) {}
 
-  void ExportEps() {
-    CommandContext context = Context();
-    ExportEpsGrid(context);
-  }
+  void ExportEps() { Export(ExportKind::EpsGrid); }
 
   void ExportWmf() {
-    CommandContext context = Context();
-    ExportWmfGrid(context, kCyrillic, Measurer);
+    ExportChoices choices;
+    choices.FontCharset = kCyrillic;
+    choices.Measurer = &Measurer;
+    Export(ExportKind::WmfGrid, choices);
   }
 
   QByteArray ExpectedEps(bool answerKey) const {

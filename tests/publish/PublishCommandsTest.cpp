@@ -10,10 +10,8 @@
 #include "publish/formats/PrintablePage.h"
 #include "publish/formats/RtfClues.h"
 #include "publish/formats/Template.h"
-#include "shell/commands/AcrossLiteCommands.h"
 #include "shell/commands/AnswerCommands.h"
-#include "shell/commands/PrintablePageCommands.h"
-#include "shell/commands/RtfCluesCommands.h"
+#include "shell/commands/ExportCommand.h"
 
 namespace vantrel {
 namespace {
@@ -51,8 +49,7 @@ TEST_F(PublishCommands, SavePrintablePagesAndOpenThemOnceWritten) {
     Dialogs.Answers = {path};
     QByteArray atOpen;
     Shell.OnOpen = [&](const QString& opened) { atOpen = Read(opened); };
-    CommandContext context = Context();
-    SavePrintablePage(context, answerKey);
+    Export(ExportKind::PrintablePage, WithAnswers(answerKey));
 
     ASSERT_FALSE(Dialogs.Calls.empty());
     const auto& dialog = Dialogs.Calls.back();
@@ -70,10 +67,12 @@ TEST_F(PublishCommands, SavePrintablePagesAndOpenThemOnceWritten) {
 
 TEST_F(PublishCommands, WriteNothingWhenTheDialogIsCancelled) {
   const std::function<void(CommandContext&)> commands[] = {
-      [](CommandContext& c) { SavePrintablePage(c, false); },
-      [](CommandContext& c) { SavePrintablePage(c, true); },
-      [](CommandContext& c) { ExportRtfClues(c); },
-      [](CommandContext& c) { EXPECT_EQ(SaveAcrossLiteText(c), AcrossLiteOutcome::Cancelled); },
+      [](CommandContext& c) { RunExport(c, ExportKind::PrintablePage, WithAnswers(false)); },
+      [](CommandContext& c) { RunExport(c, ExportKind::PrintablePage, WithAnswers(true)); },
+      [](CommandContext& c) { RunExport(c, ExportKind::RtfClues); },
+      [](CommandContext& c) {
+        EXPECT_EQ(RunExport(c, ExportKind::AcrossLiteText).Status, CommandStatus::Cancelled);
+      },
   };
   for (const auto& command : commands) {
     CommandContext context = Context();
@@ -93,8 +92,7 @@ TEST_F(PublishCommands, ReportAPageThatCannotBeSavedAndLeaveNothingBehind) {
     SCOPED_TRACE(path.toStdString());
     Prompts.Calls.clear();
     Dialogs.Answers = {path};
-    CommandContext context = Context();
-    SavePrintablePage(context, false);
+    Export(ExportKind::PrintablePage, WithAnswers(false));
     ExpectOnlyWarnings(kWebPageFailed, 1);
     // The page is opened even so, as after any save.
     EXPECT_EQ(Shell.Opened.back(), path);
@@ -107,9 +105,8 @@ TEST_F(PublishCommands, ReportAPageThatCannotBeSavedAndLeaveNothingBehind) {
 TEST_F(PublishCommands, UseAReplacementTemplateFromTheTemplateFolder) {
   AddTemplate(QStringLiteral("HtmlTemplate.htm"), "<p>(CrosswordName) (AuthorInfo)</p>");
   AddTemplate(QStringLiteral("RtfTemplate"), "{\\rtf1 AcrossWord DownWord}");
-  CommandContext context = Context();
-  WritePrintablePage(context, PathOf(QStringLiteral("page.html")), false);
-  WriteRtfClues(context, PathOf(QStringLiteral("clues.rtf")), false);
+  WriteOne(ExportKind::PrintablePage, PathOf(QStringLiteral("page.html")), WithAnswers(false));
+  WriteOne(ExportKind::RtfClues, PathOf(QStringLiteral("clues.rtf")), WithAnswers(false));
   EXPECT_EQ(Read(PathOf(QStringLiteral("page.html"))), "<p>Test puzzle by Ann Author</p>\r\n");
   EXPECT_EQ(Read(PathOf(QStringLiteral("clues.rtf"))), "{\\rtf1 Across Down}");
   EXPECT_TRUE(Prompts.Calls.empty());
@@ -119,13 +116,12 @@ TEST_F(PublishCommands, ReportAnUnreadableTemplateAfterLoggingAndWriteNothing) {
   AddUnreadableTemplate(QStringLiteral("HtmlTemplate.html"));
   AddUnreadableTemplate(QStringLiteral("RtfTemplate.rtf"));
   Dialogs.Answers = {PathOf(QStringLiteral("page.html"))};
-  CommandContext context = Context();
-  SavePrintablePage(context, false);
+  Export(ExportKind::PrintablePage, WithAnswers(false));
   ExpectOnlyWarnings(kWebPageFailed, 1);
 
   Prompts.Calls.clear();
   Dialogs.Answers = {PathOf(QStringLiteral("clues.rtf"))};
-  ExportRtfClues(context);
+  Export(ExportKind::RtfClues);
   ExpectOnlyWarnings(kCluesFailed, 2);
 
   EXPECT_TRUE(WrittenFiles().isEmpty()) << WrittenFiles().join(' ').toStdString();
@@ -135,8 +131,7 @@ TEST_F(PublishCommands, ReportAnUnreadableTemplateAfterLoggingAndWriteNothing) {
 TEST_F(PublishCommands, ExportRtfCluesWritesTheCluesAndTheKeyBesideThem) {
   Options.PrintLettersWithClues = true;
   Dialogs.Answers = {PathOf(QStringLiteral("clues (key).rtf"))};
-  CommandContext context = Context();
-  ExportRtfClues(context);
+  Export(ExportKind::RtfClues);
 
   ASSERT_EQ(Dialogs.Calls.size(), 1u);
   EXPECT_EQ(Dialogs.Calls[0].Filter,
@@ -154,8 +149,7 @@ TEST_F(PublishCommands, ExportRtfCluesWritesTheCluesAndTheKeyBesideThem) {
 
 TEST_F(PublishCommands, ExportRtfCluesReportsEachFileThatCannotBeSaved) {
   Dialogs.Answers = {PathOf(QStringLiteral("missing folder/clues"))};
-  CommandContext context = Context();
-  ExportRtfClues(context);
+  Export(ExportKind::RtfClues);
   ExpectOnlyWarnings(kCluesFailed, 2);
   EXPECT_TRUE(WrittenFiles().isEmpty());
 }
@@ -173,8 +167,7 @@ TEST_F(PublishCommands, AcrossLiteRefusesSpecialLanguageOptions) {
     SCOPED_TRACE(c.Name);
     Prompts.Calls.clear();
     Puzzle = c.Puzzle;
-    CommandContext context = Context();
-    EXPECT_EQ(SaveAcrossLiteText(context), AcrossLiteOutcome::Refused);
+    EXPECT_EQ(Export(ExportKind::AcrossLiteText).Status, CommandStatus::Refused);
     ExpectOnlyWarnings(LanguageOptionsWarningText(), 1);
   }
   EXPECT_TRUE(Dialogs.Calls.empty());
@@ -189,13 +182,14 @@ TEST_F(PublishCommands, AcrossLiteOffersASmallerPuzzleWhenTooLarge) {
   struct Case {
     int Width;
     std::vector<PromptAnswer> Answers;
-    AcrossLiteOutcome Outcome;
+    CommandStatus Status;
     bool Asked;
+    bool MadeSmaller;
   };
   const Case cases[] = {
-      {39, {}, AcrossLiteOutcome::Saved, false},
-      {40, {PromptAnswer::No}, AcrossLiteOutcome::Saved, true},
-      {40, {PromptAnswer::Yes}, AcrossLiteOutcome::RegenerateAt39, true},
+      {39, {}, CommandStatus::Done, false, false},
+      {40, {PromptAnswer::No}, CommandStatus::Done, true, false},
+      {40, {PromptAnswer::Yes}, CommandStatus::Cancelled, true, true},
   };
   int caseNumber = 0;
   for (const Case& c : cases) {
@@ -206,8 +200,11 @@ TEST_F(PublishCommands, AcrossLiteOffersASmallerPuzzleWhenTooLarge) {
     const QString path = PathOf(QStringLiteral("wide %1.txt").arg(caseNumber));
     Dialogs.Answers = {path};
     Puzzle = testing::WidePuzzle(c.Width, 20);
-    CommandContext context = Context();
-    EXPECT_EQ(SaveAcrossLiteText(context), c.Outcome);
+    bool madeSmaller = false;
+    ExportChoices choices;
+    choices.MakeSmaller = [&] { madeSmaller = true; };
+    EXPECT_EQ(Export(ExportKind::AcrossLiteText, choices).Status, c.Status);
+    EXPECT_EQ(madeSmaller, c.MadeSmaller);
 
     ASSERT_EQ(Prompts.Calls.size(), c.Asked ? 1u : 0u);
     if (c.Asked) {
@@ -215,7 +212,7 @@ TEST_F(PublishCommands, AcrossLiteOffersASmallerPuzzleWhenTooLarge) {
       EXPECT_EQ(Prompts.Calls[0].Icon, PromptIcon::Warning);
       EXPECT_EQ(Prompts.Calls[0].Buttons, PromptButtons::YesNo);
     }
-    const bool saved = c.Outcome == AcrossLiteOutcome::Saved;
+    const bool saved = c.Status == CommandStatus::Done;
     EXPECT_EQ(Dialogs.Calls.size(), saved ? 1u : 0u);
     EXPECT_EQ(Read(path), saved ? BuildAcrossLiteText(Puzzle, 1252) : QByteArray("(missing)"));
   }
@@ -224,8 +221,7 @@ TEST_F(PublishCommands, AcrossLiteOffersASmallerPuzzleWhenTooLarge) {
 TEST_F(PublishCommands, AcrossLiteSavesThroughTheDialogWithoutOpeningTheFile) {
   const QString path = PathOf(QStringLiteral("puzzle.txt"));
   Dialogs.Answers = {path};
-  CommandContext context = Context();
-  EXPECT_EQ(SaveAcrossLiteText(context), AcrossLiteOutcome::Saved);
+  EXPECT_EQ(Export(ExportKind::AcrossLiteText).Status, CommandStatus::Done);
   ASSERT_EQ(Dialogs.Calls.size(), 1u);
   EXPECT_EQ(Dialogs.Calls[0].Filter,
             QStringLiteral("Across Lite TEXT puzzles (*.txt)|*.txt;*.puz|All files (*.*)|*.*"));
@@ -243,8 +239,7 @@ TEST_F(PublishCommands, AcrossLiteReportsAFileThatCannotBeSaved) {
     SCOPED_TRACE(path.toStdString());
     Prompts.Calls.clear();
     Dialogs.Answers = {path};
-    CommandContext context = Context();
-    EXPECT_EQ(SaveAcrossLiteText(context), AcrossLiteOutcome::Failed);
+    EXPECT_EQ(Export(ExportKind::AcrossLiteText).Status, CommandStatus::Failed);
     ExpectOnlyWarnings(kAcrossLiteFailed, 1);
   }
   EXPECT_EQ(WrittenFiles(), QStringList({QStringLiteral("taken.txt")}));

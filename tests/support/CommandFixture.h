@@ -16,6 +16,8 @@
 #include "shell/DebugLog.h"
 #include "shell/Settings.h"
 #include "shell/commands/CommandContext.h"
+#include "shell/commands/CommandResult.h"
+#include "shell/commands/ExportCommand.h"
 
 namespace vantrel::testing {
 
@@ -30,6 +32,24 @@ class CommandFixture : public ::testing::Test {
 
   CommandContext Context() {
     return {Puzzle, Options, Prompts, Dialogs, Shell, Clipboard, Log, 1252, TemplateFolder()};
+  }
+
+  // Runs an export as its link does, and shows its messages as the window does.
+  CommandResult Export(ExportKind kind, const ExportChoices& choices = {}) {
+    CommandContext context = Context();
+    return ShowCommandResult(Prompts, RunExport(context, kind, choices));
+  }
+
+  // Writes one file of an export to path, and shows its messages as the window does.
+  CommandResult WriteOne(ExportKind kind, const QString& path, const ExportChoices& choices = {}) {
+    CommandContext context = Context();
+    return ShowCommandResult(Prompts, WriteExport(context, kind, path, choices));
+  }
+
+  static ExportChoices WithAnswers(bool withAnswers) {
+    ExportChoices choices;
+    choices.WithAnswers = withAnswers;
+    return choices;
   }
 
   QString PathOf(const QString& name) const { return Folder.filePath(name); }

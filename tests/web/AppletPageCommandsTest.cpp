@@ -12,7 +12,7 @@
 #include "publish/formats/LanguageWarning.h"
 #include "publish/formats/Template.h"
 #include "shell/SettingsKeys.h"
-#include "shell/commands/AppletPageCommands.h"
+#include "shell/commands/ExportCommand.h"
 #include "tests/platform/TemporaryRegistry.h"
 
 namespace vantrel {
@@ -42,8 +42,9 @@ class AppletPageCommands : public testing::CommandFixture {
 
   void Save(const QString& path) {
     Dialogs.Answers = {path};
-    CommandContext context = Context();
-    SaveAppletPage(context, [this](int topic) { HelpTopics.push_back(topic); });
+    ExportChoices choices;
+    choices.OpenHelpTopic = [this](int topic) { HelpTopics.push_back(topic); };
+    Export(ExportKind::AppletPage, choices);
   }
 
   QByteArray BuiltInPage(bool solvingAllowed) const {
@@ -195,8 +196,7 @@ TEST_F(AppletPageCommands, KeepsAnEarlierPageWhenTheTemplateCannotBeRead) {
 // Without anyone to answer (the command-line maker), the page and applet are written and the
 // one-time question waits for the program.
 TEST_F(AppletPageCommands, WithoutAHelpOpenerNothingIsAsked) {
-  CommandContext context = Context();
-  WriteAppletPage(context, PagePath(), true, HelpTopicOpener());
+  WriteOne(ExportKind::AppletPage, PagePath(), WithAnswers(true));
   EXPECT_TRUE(Prompts.Calls.empty());
   EXPECT_EQ(Read(AppletPath()), BuiltInApplet());
   EXPECT_EQ(StoredNumber(QStringLiteral("Saved applet")), 0);

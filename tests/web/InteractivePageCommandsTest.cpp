@@ -11,7 +11,7 @@
 #include "publish/formats/LanguageWarning.h"
 #include "publish/formats/Template.h"
 #include "shell/SettingsKeys.h"
-#include "shell/commands/InteractivePageCommands.h"
+#include "shell/commands/ExportCommand.h"
 #include "tests/platform/TemporaryRegistry.h"
 
 namespace vantrel {
@@ -54,8 +54,7 @@ TEST_F(InteractivePageCommands, RefusesRightToLeftAndLetterPairPuzzles) {
     Puzzle.Pairs.ParseCombineSetting(c.Pairs);
     Prompts.Calls.clear();
     Dialogs.Answers = {PagePath()};
-    CommandContext context = Context();
-    SaveInteractivePage(context);
+    Export(ExportKind::InteractivePage);
     ASSERT_EQ(Prompts.Calls.size(), 1u);
     EXPECT_EQ(Prompts.Calls[0].Text, LanguageOptionsWarningText());
     EXPECT_EQ(Prompts.Calls[0].Icon, PromptIcon::Warning);
@@ -68,8 +67,7 @@ TEST_F(InteractivePageCommands, RefusesRightToLeftAndLetterPairPuzzles) {
 
 TEST_F(InteractivePageCommands, CancelledDialogSavesNothing) {
   Options.HtmlFileExtension = QStringLiteral("php");
-  CommandContext context = Context();
-  SaveInteractivePage(context);
+  Export(ExportKind::InteractivePage);
   ASSERT_EQ(Dialogs.Calls.size(), 1u);
   EXPECT_TRUE(Dialogs.Calls[0].Save);
   EXPECT_EQ(Dialogs.Calls[0].Filter,
@@ -95,8 +93,7 @@ TEST_F(InteractivePageCommands, SavesLogsAndOpensThePageWithAnswersUnlessCheatin
     Dialogs.Answers = {PagePath()};
     QByteArray savedWhenOpened;
     Shell.OnOpen = [&](const QString& path) { savedWhenOpened = Read(path); };
-    CommandContext context = Context();
-    SaveInteractivePage(context);
+    Export(ExportKind::InteractivePage);
     EXPECT_EQ(savedWhenOpened, BuiltInPage(c.IncludeAnswers)) << c.DisableCheating.value_or(99);
     EXPECT_TRUE(Prompts.Calls.empty());
   }
@@ -107,8 +104,7 @@ TEST_F(InteractivePageCommands, SavesLogsAndOpensThePageWithAnswersUnlessCheatin
 TEST_F(InteractivePageCommands, UsesAReplacementTemplateAndTheCheckOnceSetting) {
   AddTemplate(QStringLiteral("HtmlTemplateDhtml.htm"), "(CrosswordName): (OnlyCheckOnce)");
   Options.OnlyCheckOnce = true;
-  CommandContext context = Context();
-  WriteInteractivePage(context, PagePath(), true);
+  WriteOne(ExportKind::InteractivePage, PagePath(), WithAnswers(true));
   EXPECT_EQ(Read(PagePath()), QByteArray("Fruit salad: true\r\n"));
 }
 
@@ -116,8 +112,7 @@ TEST_F(InteractivePageCommands, UsesAReplacementTemplateAndTheCheckOnceSetting) 
 TEST_F(InteractivePageCommands, ReportsAFailedSaveAndStillOpensThePath) {
   const QString path = Folder.filePath(QStringLiteral("no such folder/puzzle.html"));
   Dialogs.Answers = {path};
-  CommandContext context = Context();
-  SaveInteractivePage(context);
+  Export(ExportKind::InteractivePage);
   ASSERT_EQ(Prompts.Calls.size(), 1u);
   EXPECT_EQ(Prompts.Calls[0].Text, kSaveFailed);
   EXPECT_EQ(Prompts.Calls[0].Icon, PromptIcon::Warning);
@@ -131,8 +126,7 @@ TEST_F(InteractivePageCommands, KeepsAnEarlierFileWhenTheTemplateCannotBeRead) {
   ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
   earlier.write("earlier page");
   earlier.close();
-  CommandContext context = Context();
-  WriteInteractivePage(context, PagePath(), true);
+  WriteOne(ExportKind::InteractivePage, PagePath(), WithAnswers(true));
   ASSERT_EQ(Prompts.Calls.size(), 1u);
   EXPECT_EQ(Prompts.Calls[0].Text, kSaveFailed);
   EXPECT_EQ(Read(PagePath()), QByteArray("earlier page"));

@@ -148,7 +148,21 @@ INSTANTIATE_TEST_SUITE_P(
                &FinalPage::SaveAcrossLiteTextButton,
                "puzzle.txt",
                {"puzzle.txt"},
-               false}),
+               false},
+        Export{"Svg",
+               4,
+               &FinalPage::ExportSVGButton,
+               "grid.svg",
+               {"grid.svg", "grid (key).svg"},
+               false},
+        Export{"Png",
+               4,
+               &FinalPage::ExportPNGButton,
+               "grid.png",
+               {"grid.png", "grid (key).png"},
+               false},
+        Export{"Puz", 4, &FinalPage::SaveAcrossLitePuzButton, "puzzle.puz", {"puzzle.puz"}, false},
+        Export{"Ipuz", 4, &FinalPage::SaveIpuzButton, "puzzle.ipuz", {"puzzle.ipuz"}, false}),
     [](const ::testing::TestParamInfo<Export>& info) { return info.param.Name; });
 
 TEST_F(FinalPageTest, AnswersGoToTheClipboardAndComeBackChecked) {

@@ -302,7 +302,8 @@ TEST(OpeningAPuzzle, TheFirstPageOpensASavedPuzzle) {
   EXPECT_EQ(wizard.Step(), 0);
   const ScriptedFileDialogs::Call& dialog = wizard.Dialogs.Calls.back();
   EXPECT_FALSE(dialog.Save);
-  EXPECT_EQ(dialog.Filter, QStringLiteral("Crossword puzzles (*.vcw)|*.vcw|All files (*.*)|*.*"));
+  EXPECT_EQ(dialog.Filter, QStringLiteral("Crossword puzzles (*.vcw;*.ipuz;*.puz)|*.vcw;*.ipuz;"
+                                          "*.puz|All files (*.*)|*.*"));
   EXPECT_EQ(dialog.Title, QStringLiteral("Open crossword..."));
 
   wizard.Dialogs.Answers.push_back(kPetsPuzzle);

@@ -3,10 +3,13 @@
 // command line. Run it on the offscreen platform for pictures independent of any desktop, or on
 // a display to see the real window.
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
 #include <QRadioButton>
 
+#include "DarkPalette.h"
 #include "ScreenshotFolder.h"
 #include "WizardHarness.h"
 #include "shell/gui/pages/FinalPage.h"
@@ -60,11 +63,22 @@ class Tour {
       wizard.ChooseTab(tab);
       Save(QStringLiteral("page9-tab%1").arg(tab));
     }
+    SaveInDarkPalette(QStringLiteral("page9-tab4-dark"), [&] { wizard.ChooseTab(4); });
     return wizard.Step() == 9;
   }
 
  private:
   void Save(const QString& name) { folder_.Save(wizard_->Form(), name); }
+
+  // The window in a dark desktop palette, as a user with a dark theme sees it.
+  template <typename Show>
+  void SaveInDarkPalette(const QString& name, Show show) {
+    const QPalette light = QApplication::palette();
+    QApplication::setPalette(DarkPalette());
+    show();
+    Save(name);
+    QApplication::setPalette(light);
+  }
 
   ScreenshotFolder& folder_;
   std::unique_ptr<WizardHarness> wizard_;

@@ -54,7 +54,11 @@ class FinalPage : public WizardPage {
   VantrelLink* ExportRTFButton;
   VantrelLink* ExportWMFButton;
   VantrelLink* ExportEPSButton;
+  VantrelLink* ExportSVGButton;
+  VantrelLink* ExportPNGButton;
   VantrelLink* SaveAcrossLiteTextButton;
+  VantrelLink* SaveAcrossLitePuzButton;
+  VantrelLink* SaveIpuzButton;
 
   // "Advanced"
   VantrelLink* CopyAnswersLink;

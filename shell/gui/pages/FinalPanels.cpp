@@ -3,7 +3,11 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
+#include <algorithm>
+#include <tuple>
 
 #include "controls/VantrelLink.h"
 #include "controls/VantrelSpin.h"
@@ -140,8 +144,23 @@ void BuildWebPanel(FinalPage& page) {
       QStringLiteral("A printable web page that contains the answers to the puzzle."));
 }
 
+// The publish tab holds more links than the page has room for in some fonts: its column scrolls
+// inside the panel, so every link and description stays whole.
+QWidget* ScrollingContent(QWidget* panel) {
+  auto* scroll = new QScrollArea(panel);
+  scroll->setGeometry(panel->rect());
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  auto* content = new QWidget;
+  content->resize(panel->width() - scroll->verticalScrollBar()->sizeHint().width(),
+                  panel->height());
+  scroll->setWidget(content);
+  return content;
+}
+
 void BuildPublishPanel(FinalPage& page) {
-  PageColumn column = PanelColumn(page.FinalPanel[3]);
+  QWidget* content = ScrollingContent(page.FinalPanel[3]);
+  PageColumn column = PanelColumn(content);
   column.Heading(QStringLiteral("Create files to publish this crossword puzzle"));
   column.Skip(kSectionGap);
   column.Heading(QStringLiteral("Exporting the clues"));
@@ -157,11 +176,18 @@ void BuildPublishPanel(FinalPage& page) {
       QStringLiteral("PostScript (EPS)"),
       QStringLiteral("Saves the empty puzzle grid in PostScript format (Microsoft Word, most "
                      "software)"));
+  std::tie(page.ExportSVGButton, page.ExportPNGButton) =
+      column.LinkPair(QStringLiteral("SVG picture"), QStringLiteral("For web pages and documents"),
+                      QStringLiteral("PNG picture"), QStringLiteral("An image at 300 dpi"));
   column.Skip(kSectionGap);
   column.Heading(QStringLiteral("Exporting the whole puzzle"));
   page.SaveAcrossLiteTextButton = column.LinkWithDescription(
       QStringLiteral("Across Lite TEXT format"),
       QStringLiteral("Saves the puzzle for the Across Lite crossword program."));
+  std::tie(page.SaveAcrossLitePuzButton, page.SaveIpuzButton) = column.LinkPair(
+      QStringLiteral("Across Lite (.puz)"), QStringLiteral("For most crossword apps"),
+      QStringLiteral("ipuz (.ipuz)"), QStringLiteral("For crossword apps, any script"));
+  content->resize(content->width(), std::max(content->height(), column.Top()));
 }
 
 void BuildAdvancedPanel(FinalPage& page) {

@@ -88,17 +88,40 @@ VantrelLink* PageColumn::Link(const QString& caption) {
   return link;
 }
 
-VantrelLink* PageColumn::LinkWithDescription(const QString& caption, const QString& description) {
-  VantrelLink* link = MakePageLink(page_, caption);
-  link->setGeometry(left_ + kLinkIndent, top_, link->sizeHint().width() + 2, kLinkHeight);
+int PageColumn::PlaceLink(VantrelLink* link, int left, int width, const QString& description,
+                          int descriptionLeft) {
+  link->setGeometry(left + kLinkIndent, top_, link->sizeHint().width() + 2, kLinkHeight);
   auto* label = new QLabel(description, page_);
   label->setWordWrap(true);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  const int descriptionWidth = width_ - kDescriptionLeft;
+  const int descriptionWidth = width - descriptionLeft;
   const int height = std::max(kLinkHeight, label->heightForWidth(descriptionWidth));
-  label->setGeometry(left_ + kDescriptionLeft, top_ + 1, descriptionWidth, height);
-  top_ += height + gap_;
+  label->setGeometry(left + descriptionLeft, top_ + 1, descriptionWidth, height);
+  return height;
+}
+
+VantrelLink* PageColumn::LinkWithDescription(const QString& caption, const QString& description) {
+  VantrelLink* link = MakePageLink(page_, caption);
+  top_ += PlaceLink(link, left_, width_, description, kDescriptionLeft) + gap_;
   return link;
+}
+
+std::pair<VantrelLink*, VantrelLink*> PageColumn::LinkPair(const QString& firstCaption,
+                                                           const QString& firstDescription,
+                                                           const QString& secondCaption,
+                                                           const QString& secondDescription) {
+  const int half = width_ / 2;
+  VantrelLink* first = MakePageLink(page_, firstCaption);
+  VantrelLink* second = MakePageLink(page_, secondCaption);
+  // Each description starts a little after its own link, which is shorter than a whole column's.
+  const auto descriptionLeft = [](VantrelLink* link) {
+    return kLinkIndent + link->sizeHint().width() + kLinkIndent / 2;
+  };
+  const int height =
+      std::max(PlaceLink(first, left_, half, firstDescription, descriptionLeft(first)),
+               PlaceLink(second, left_ + half, half, secondDescription, descriptionLeft(second)));
+  top_ += height + gap_;
+  return {first, second};
 }
 
 void ReplaceColumnText(QLabel* label, const QString& text) {

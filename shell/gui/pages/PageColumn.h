@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <utility>
 
 class QLabel;
 class QRadioButton;
@@ -38,6 +39,11 @@ class PageColumn {
   VantrelLink* Link(const QString& caption);
   // A link with its description beside it.
   VantrelLink* LinkWithDescription(const QString& caption, const QString& description);
+  // Two links side by side, each with a short description beside it.
+  std::pair<VantrelLink*, VantrelLink*> LinkPair(const QString& firstCaption,
+                                                 const QString& firstDescription,
+                                                 const QString& secondCaption,
+                                                 const QString& secondDescription);
 
   // Leaves room for a control the caller places itself, or adds space between sections.
   void Skip(int pixels) { top_ += pixels; }
@@ -47,6 +53,9 @@ class PageColumn {
 
  private:
   QLabel* Place(QLabel* label);
+  // A link at left with its description beside it, within width; returns the height taken.
+  int PlaceLink(VantrelLink* link, int left, int width, const QString& description,
+                int descriptionLeft);
 
   QWidget* page_;
   int left_;

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <optional>
+
+#include "tests/support/FullDisk.h"
+
+namespace vantrel::testing {
+
+inline const QString kDataDir = QStringLiteral(VANTREL_TEST_DATA_DIR "/cli");
+
+struct CliRun {
+  int ExitCode = -1;
+  QString Out;
+  QString Err;
+};
+
+// Runs the maker in its own folder with its own settings, so runs never share state.
+class CliTest : public ::testing::Test {
+ protected:
+  // With fileSizeLimit the maker meets a full disk at any file it writes larger than that.
+  CliRun Run(const QStringList& arguments, std::optional<rlim_t> fileSizeLimit = std::nullopt) {
+    QProcess process;
+    if (fileSizeLimit) vantrel::testing::LimitFileSize(process, *fileSizeLimit);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("VANTREL_REGISTRY_DIR"), folder_.filePath("settings"));
+    environment.insert(QStringLiteral("VANTREL_ANSI_CODEPAGE"), QStringLiteral("1252"));
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder_.path());
+    process.start(QStringLiteral(VANTREL_CLI), arguments);
+    process.waitForFinished(60000);
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+  }
+
+  QString Path(const QString& name) const { return folder_.filePath(name); }
+  // Writes a file into the maker's folder; whether all of it was written.
+  bool Write(const QString& name, const QByteArray& bytes) const {
+    QFile file(Path(name));
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+  }
+  QByteArray Read(const QString& name) const {
+    QFile file(Path(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  static QString Data(const QString& name) { return kDataDir + u'/' + name; }
+
+  QTemporaryDir folder_;
+};
+
+}  // namespace vantrel::testing
