@@ -10,7 +10,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "tests/support/ForcedCodePage.h"
 #include "OptionsHarness.h"
 #include "controls/VantrelSpin.h"
 #include "controls/VantrelTab.h"
@@ -18,6 +17,7 @@
 #include "shell/LoadSettings.h"
 #include "shell/language/CodePageControls.h"
 #include "shell/options/OptionsForm.h"
+#include "tests/support/ForcedCodePage.h"
 
 namespace vantrel {
 
