@@ -301,7 +301,8 @@ TEST_F(VantrelRegistryTest, AWriterWaitsForACopyThatHoldsTheLockLong) {
       StartWriter({QStringLiteral("--lock-waits"), QStringLiteral("50"), QStringLiteral("50"),
                    QStringLiteral("500"), QStringLiteral("Late"), QStringLiteral("1")});
   QString log;
-  ASSERT_TRUE(testing::WaitForLog(*writer, QStringLiteral("Still waiting for"), log)) << log.toStdString();
+  ASSERT_TRUE(testing::WaitForLog(*writer, QStringLiteral("Still waiting for"), log))
+      << log.toStdString();
   EXPECT_EQ(writer->state(), QProcess::Running);
   lock.unlock();
   ExpectFinishedCleanly(*writer);
