@@ -42,7 +42,7 @@ QString AccessibleName(QWidget* widget) {
 TEST(Keyboard, TabReachesEveryCommandOfTheLastPageByName) {
   WizardHarness wizard;
   GoToLastPage(wizard);
-  FinalPage& page = *wizard.Form().Final;
+  FinalPage& page = *wizard.Form().Pages().Final;
   page.FinalTabs->KeyboardTab(1)->setFocus(Qt::TabFocusReason);
   QStringList reached;
   for (int step = 0; step < 20; ++step) {
@@ -63,7 +63,7 @@ TEST(Keyboard, TabReachesEveryCommandOfTheLastPageByName) {
 TEST(Keyboard, EnterOnAFocusedTabAndLinkActsAsAClick) {
   WizardHarness wizard;
   GoToLastPage(wizard);
-  FinalPage& page = *wizard.Form().Final;
+  FinalPage& page = *wizard.Form().Pages().Final;
   page.FinalTabs->KeyboardTab(3)->setFocus(Qt::TabFocusReason);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
   EXPECT_EQ(page.FinalTabs->CurrentTab(), 3);
@@ -82,7 +82,7 @@ TEST(Keyboard, EnterOnAFocusedTabAndLinkActsAsAClick) {
 TEST(Keyboard, ControlSAndControlPOnTheLastPageSaveAndPrint) {
   WizardHarness wizard;
   GoToLastPage(wizard);
-  FinalPage& page = *wizard.Form().Final;
+  FinalPage& page = *wizard.Form().Pages().Final;
   QSignalSpy saves(page.SaveCrosswordButton, &VantrelLink::Click);
   QSignalSpy prints(page.PrintSelectedButton, &VantrelLink::Click);
   PressOnWindow(wizard, Qt::Key_S, Qt::ControlModifier);
@@ -95,7 +95,7 @@ TEST(Keyboard, ControlSOnTheWordListPageSavesTheList) {
   WizardHarness wizard;
   wizard.Start();
   wizard.GoToNewWordList();
-  QSignalSpy saves(wizard.Form().ListEditing->SaveWordListItem, &QAction::triggered);
+  QSignalSpy saves(wizard.Form().Pages().ListEditing->SaveWordListItem, &QAction::triggered);
   PressOnWindow(wizard, Qt::Key_S, Qt::ControlModifier);
   EXPECT_EQ(saves.count(), 0) << "an empty list has nothing to save";
   wizard.AddWord(QStringLiteral("CAT"), QStringLiteral("A pet"));
