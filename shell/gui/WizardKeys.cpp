@@ -5,6 +5,7 @@
 
 #include "controls/NavBar.h"
 #include "controls/VantrelLink.h"
+#include "engine/Crossword.h"
 #include "shell/gui/MainForm.h"
 #include "shell/gui/WindowCommands.h"
 #include "shell/gui/Wizard.h"
@@ -35,8 +36,7 @@ void WizardKeys::Save() {
   const WizardStep step = form_.TheWizard().CurrentStep;
   if (step == WizardStep::Final) {
     form_.Pages().Final->SaveCrosswordButton->Activate();
-  } else if (step == WizardStep::WordList &&
-             form_.Pages().ListEditing->SaveWordListItem->isVisible()) {
+  } else if (step == WizardStep::WordList && form_.Session().Puzzle.Words.WordCount() > 0) {
     form_.Pages().ListEditing->SaveWordListItem->trigger();
   }
 }

@@ -105,16 +105,18 @@ TEST(Keyboard, ControlSOnTheWordListPageSavesTheList) {
   EXPECT_EQ(wizard.Step(), 2);
 }
 
-TEST(Keyboard, F1OpensTheHelpForThePageShown) {
+TEST(Keyboard, F1OnTheWelcomePageOpensTheContents) {
   WizardHarness wizard;
   wizard.Start();
   PressOnWindow(wizard, Qt::Key_F1);
   ASSERT_NE(wizard.Help.Window(HelpWindowKind::Main), nullptr);
   EXPECT_EQ(wizard.Help.Window(HelpWindowKind::Main)->CurrentPage(), QStringLiteral("index.html"));
+}
 
+TEST(Keyboard, F1ElsewhereOpensTheHelpForThePageShown) {
+  WizardHarness wizard;
+  wizard.Start();
   wizard.GoToNewWordList();
-  wizard.Form().activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard.Form()));
   PressOnWindow(wizard, Qt::Key_F1);
   ASSERT_NE(wizard.Help.Window(HelpWindowKind::Mini), nullptr);
   EXPECT_EQ(wizard.Help.Window(HelpWindowKind::Mini)->CurrentPage(),

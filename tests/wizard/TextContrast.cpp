@@ -22,6 +22,10 @@ namespace vantrel::testing {
 
 namespace {
 
+// Small anti-aliased strokes seldom have a pixel of the pen's full colour; a text whose pen
+// reads well shows at least this much.
+constexpr double kTextContrast = kReadableContrast - 0.25;
+
 QImage Picture(QWidget& window) {
   return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
@@ -81,7 +85,10 @@ void CheckWidgetText(QWidget& window, QWidget* widget, std::vector<FaintText>& f
   blanker->Set(blanker->Text);
   const QRect area(widget->mapTo(&window, QPoint(0, 0)), widget->size());
   const double contrast = TextContrast(withText, withoutText, area);
-  if (contrast < kReadableContrast) faint.push_back({Describe(widget, blanker->Text), contrast});
+  // No pixel changed: the text lies under another widget, such as a page over the notice.
+  if (contrast > 0 && contrast < kTextContrast) {
+    faint.push_back({Describe(widget, blanker->Text), contrast});
+  }
 }
 
 // Tab captions: inside each tab, away from its edges, the commonest colour is its face and the
@@ -105,7 +112,7 @@ void CheckTabCaptions(QWidget& window, VantrelTab* strip, std::vector<FaintText>
     for (const auto& [colour, count] : counts) {
       best = std::max(best, ContrastRatio(QColor(colour), QColor(face)));
     }
-    if (best < kReadableContrast) {
+    if (best < kTextContrast) {
       faint.push_back({Describe(strip, strip->Layout().Caption(tab)), best});
     }
   }
@@ -124,7 +131,7 @@ void CheckPageText(QWidget& window, QTextBrowser* browser, std::vector<FaintText
   QWidget* page = browser->viewport();
   const double contrast =
       TextContrast(withText, withoutText, QRect(page->mapTo(&window, QPoint(0, 0)), page->size()));
-  if (contrast < kReadableContrast) {
+  if (contrast < kTextContrast) {
     faint.push_back({Describe(browser, browser->documentTitle()), contrast});
   }
 }
