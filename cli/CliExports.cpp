@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <functional>
 
 #include "cli/CliOptions.h"
@@ -58,7 +59,19 @@ auto Export(ExportKind kind, const ExportChoices& choices) {
   return [kind, &choices](CommandContext& context) { return RunExport(context, kind, choices); };
 }
 
+void TellAnswersUnreadable(const QString& path, Prompter& prompter) {
+  prompter.Tell(QStringLiteral("The answers file %1 could not be read.").arg(path),
+                PromptIcon::Warning);
+}
+
 }  // namespace
+
+bool AnswersFileReadable(const QString& path, Prompter& prompter) {
+  QFile answers(path);
+  if (QFileInfo(path).isFile() && answers.open(QIODevice::ReadOnly)) return true;
+  TellAnswersUnreadable(path, prompter);
+  return false;
+}
 
 bool RunCliExports(const CliOptions& options, const Crossword& puzzle, const Settings& settings,
                    int codePage, QTextStream& out, Prompter& prompter) {
@@ -127,9 +140,7 @@ bool RunCliExports(const CliOptions& options, const Crossword& puzzle, const Set
   if (!options.VerifyPath.isEmpty()) {
     QFile answers(options.VerifyPath);
     if (!answers.open(QIODevice::ReadOnly)) {
-      prompter.Tell(
-          QStringLiteral("The answers file %1 could not be read.").arg(options.VerifyPath),
-          PromptIcon::Warning);
+      TellAnswersUnreadable(options.VerifyPath, prompter);
       return false;
     }
     clipboard.SetText(DecodeAnsi(answers.readAll(), codePage));

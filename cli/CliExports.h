@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QTextStream>
 
 namespace vantrel {
@@ -8,6 +9,9 @@ struct CliOptions;
 struct Crossword;
 struct Settings;
 class Prompter;
+
+// Whether the file of answers that --verify names can be read; says why not.
+bool AnswersFileReadable(const QString& path, Prompter& prompter);
 
 // Writes every export the options ask for through the same commands as the window's final page,
 // with the file names from the command line in place of the save dialog. Prints the answers

@@ -1,11 +1,11 @@
 #include "cli/CliMaker.h"
 
 #include <QDate>
-#include <QFileInfo>
 
 #include "cli/CliExports.h"
 #include "cli/ConsolePrompter.h"
 #include "cli/PuzzleText.h"
+#include "cli/TerminalProgress.h"
 #include "engine/Crossword.h"
 #include "engine/GenerationDriver.h"
 #include "engine/PuzzleSize.h"
@@ -18,6 +18,7 @@
 #include "platform/Prompter.h"
 #include "platform/VantrelRegistry.h"
 #include "shell/ActiveCharset.h"
+#include "shell/InputFile.h"
 #include "shell/LayoutReport.h"
 #include "shell/LoadSettings.h"
 #include "shell/Settings.h"
@@ -45,11 +46,6 @@ class CliGenerationSettings : public StoredGenerationSettings {
 
 void Refuse(Prompter& prompter, const QString& text) {
   prompter.Tell(text, PromptIcon::Information);
-}
-
-bool IsCrosswordPath(const QString& path) {
-  return path.right(4).compare(QStringLiteral(".vcw"), Qt::CaseInsensitive) == 0 ||
-         IsInterchangeFile(path);
 }
 
 // The size step's checks: whole numbers, at most 120, at least the longest word. Without a size
@@ -116,13 +112,16 @@ bool LayOut(const CliOptions& options, Crossword& puzzle, const Settings& settin
     }
   }
   CliGenerationSettings generationSettings(options.Seconds, options.Pack);
+  QTextStream terminal(stderr);
+  TerminalProgress progress(puzzle, NormalizedTimeoutSeconds(generationSettings.TimeoutSeconds()),
+                            terminal);
   GenerationObserver quietObserver;
   GenerationFlags flags;
   GenerationContext context{
       settings.Pairs,
       {ResolveActiveCharset(settings.CodePageSetting), settings.RightToLeftSetting},
       generationSettings,
-      quietObserver,
+      options.Quiet || !StandardErrorIsTerminal() ? quietObserver : progress,
       flags,
       ProgramRandom()};
   const GenerationOutcome outcome = GenerateCrossword(puzzle, primaryWord, context);
@@ -161,16 +160,16 @@ int RunCliMaker(const CliOptions& options, QTextStream& out, ConsolePrompter& pr
 
   Crossword puzzle;
   puzzle.CopyrightText = QStringLiteral("\u00a9 %1").arg(QDate::currentDate().year());
-  if (!QFileInfo(options.InputPath).isFile()) {
-    Refuse(prompter, QStringLiteral("There is no file named %1.").arg(options.InputPath));
+  const QString unopenable = UnopenableInputText(options.InputPath);
+  if (!unopenable.isEmpty()) {
+    Refuse(prompter, unopenable);
+    return kExitRefused;
+  }
+  // Nothing is printed or written when the answers to check cannot even be read.
+  if (!options.VerifyPath.isEmpty() && !AnswersFileReadable(options.VerifyPath, prompter)) {
     return kExitRefused;
   }
   if (IsCrosswordPath(options.InputPath)) {
-    if (options.HasSize || !options.PrimaryWord.isEmpty() || options.Seconds || options.Seed) {
-      Refuse(prompter, QStringLiteral("A saved crossword is used as saved: --size, --primary, "
-                                      "--seconds and --seed apply only to word lists."));
-      return kExitUsage;
-    }
     if (ReadCrosswordFile(options.InputPath, puzzle, settings.Pairs, listCodePage, prompter) !=
         CrosswordReadResult::Loaded) {
       return kExitRefused;

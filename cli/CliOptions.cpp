@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kLowestPngDpi = 72;
 constexpr int kHighestPngDpi = 1200;
+const char kProgramName[] = "vantrelcrossword-cli";
 
 const QString kDescription = QStringLiteral(
     "Lays out a crossword puzzle from a word list and prints it, or prints a saved crossword.\n"
@@ -125,11 +126,170 @@ std::optional<PrintRequest> ParsePrintParts(const QString& list) {
   return request;
 }
 
-std::optional<quint64> ParseSeed(const QString& text) {
+// Whether the size is a width and a height; whether they are numbers in range is the size
+// step's question, answered with its own messages once the word list is read.
+QString ReadSize(const QString& value, CliOptions& options) {
+  const QStringList parts = value.split(QLatin1Char('x'), Qt::KeepEmptyParts, Qt::CaseInsensitive);
+  if (parts.size() != 2 || parts[0].trimmed().isEmpty() || parts[1].trimmed().isEmpty()) {
+    return QStringLiteral("Give the size as width x height, for example --size 15x15.");
+  }
+  options.HasSize = true;
+  options.WidthText = parts[0].trimmed();
+  options.HeightText = parts[1].trimmed();
+  return QString();
+}
+
+QString ReadPrimary(const QString& value, CliOptions& options) {
+  options.PrimaryWord = value;
+  return QString();
+}
+
+QString ReadSeconds(const QString& value, CliOptions& options) {
   bool ok = false;
-  const quint64 seed = text.toULongLong(&ok);
-  if (!ok) return std::nullopt;
-  return seed;
+  const int seconds = value.toInt(&ok);
+  if (!ok || seconds < 0) return QStringLiteral("--seconds needs a whole number from 0 up.");
+  options.Seconds = seconds;
+  return QString();
+}
+
+QString ReadSeed(const QString& value, CliOptions& options) {
+  bool ok = false;
+  const quint64 seed = value.toULongLong(&ok);
+  if (!ok) return QStringLiteral("--seed needs a whole number from 0 up.");
+  options.Seed = seed;
+  return QString();
+}
+
+QString ReadPngDpi(const QString& value, CliOptions& options) {
+  bool ok = false;
+  const int dotsPerInch = value.toInt(&ok);
+  if (!ok || dotsPerInch < kLowestPngDpi || dotsPerInch > kHighestPngDpi) {
+    return QStringLiteral("--png-dpi needs a whole number from 72 to 1200.");
+  }
+  options.PngDotsPerInch = dotsPerInch;
+  return QString();
+}
+
+QString ReadPrintParts(const QString& value, CliOptions& options) {
+  const std::optional<PrintRequest> parts = ParsePrintParts(value);
+  if (!parts) {
+    return QStringLiteral(
+        "--print-parts takes key-grid, key-clues, grid, word-bank and clues, separated by "
+        "commas.");
+  }
+  options.PrintParts = *parts;
+  return QString();
+}
+
+// Options whose value is checked before anything is read or written; Read stores the value, or
+// returns why it is refused.
+struct CheckedOption {
+  const char* Name;
+  const char* ValueName;
+  const char* Description;
+  QString (*Read)(const QString& value, CliOptions& options);
+};
+
+const CheckedOption kCheckedOptions[] = {
+    {"size", "WxH", "Grid size, width x height (for example 15x15), from the longest word to 120.",
+     &ReadSize},
+    {"primary", "WORD", "The word laid down first; others cross it.", &ReadPrimary},
+    {"seconds", "N", "Time limit for trying layouts (1 or less means 15, at most 3600).",
+     &ReadSeconds},
+    {"seed", "N",
+     "Seeds the random layouts, so that a run with the same seed and the same attempts repeats.",
+     &ReadSeed},
+    {"print-parts", "LIST",
+     "What --print and --pdf print, separated by commas: key-grid, key-clues (the answer key), "
+     "grid, word-bank, clues (the puzzle). Default: key-grid,grid,clues.",
+     &ReadPrintParts},
+    {"png-dpi", "N", "Resolution of the --png pictures, from 72 to 1200 (default 300).",
+     &ReadPngDpi},
+};
+
+// Options without a value.
+struct FlagOption {
+  const char* Name;
+  const char* Description;
+  bool CliOptions::*Field;
+};
+
+const FlagOption kFlagOptions[] = {
+    {"answers",
+     "Prints the answers in one line, as they are copied to the clipboard, instead of the puzzle.",
+     &CliOptions::PrintAnswers},
+    {"print", "Prints the answer key and the puzzle on the default printer.", &CliOptions::Print},
+    {"pack",
+     "Packs in more words: tries layouts of its own beside the random ones until the time "
+     "limit.",
+     &CliOptions::Pack},
+    {"quiet",
+     "Shows no progress while the layout is searched (shown only when standard error is a "
+     "terminal).",
+     &CliOptions::Quiet},
+};
+
+const QCommandLineOption kHelpOption({QStringLiteral("h"), QStringLiteral("help")},
+                                     QStringLiteral("Shows this help."));
+const QCommandLineOption kVersionOption(QStringLiteral("version"),
+                                        QStringLiteral("Shows the program's version."));
+
+void DescribeOptions(QCommandLineParser& parser) {
+  parser.setApplicationDescription(kDescription);
+  parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Word list or crossword."));
+  parser.addOptions({kHelpOption, kVersionOption});
+  for (const CheckedOption& option : kCheckedOptions) {
+    parser.addOption(ValueOption(option.Name, option.Description, option.ValueName));
+  }
+  for (const FlagOption& option : kFlagOptions) {
+    parser.addOption(
+        QCommandLineOption(QString::fromUtf8(option.Name), QString::fromUtf8(option.Description)));
+  }
+  for (const TextOption& option : kTextOptions) {
+    parser.addOption(ValueOption(option.Name, option.Description, option.ValueName));
+  }
+  for (const FileOption& option : kFileOptions) {
+    parser.addOption(ValueOption(option.Name, option.Description, option.ValueName));
+  }
+}
+
+QString ReadInputPath(const QCommandLineParser& parser, CliOptions& options) {
+  const QStringList files = parser.positionalArguments();
+  if (files.isEmpty()) return QStringLiteral("Name one word list or crossword file.");
+  if (files.size() > 1) return QStringLiteral("Name only one word list or crossword file.");
+  options.InputPath = files.front();
+  return QString();
+}
+
+QString ReadOptionValues(const QCommandLineParser& parser, CliOptions& options) {
+  for (const CheckedOption& option : kCheckedOptions) {
+    const QString name = QString::fromUtf8(option.Name);
+    if (!parser.isSet(name)) continue;
+    const QString refusal = option.Read(parser.value(name), options);
+    if (!refusal.isEmpty()) return refusal;
+  }
+  for (const FlagOption& option : kFlagOptions) {
+    options.*option.Field = parser.isSet(QString::fromUtf8(option.Name));
+  }
+  for (const TextOption& option : kTextOptions) {
+    const QString name = QString::fromUtf8(option.Name);
+    if (parser.isSet(name)) options.*option.Field = parser.value(name);
+  }
+  for (const FileOption& option : kFileOptions) {
+    options.*option.Field = parser.value(QString::fromUtf8(option.Name));
+  }
+  return QString();
+}
+
+// A saved crossword is printed and published as it was saved, never laid out again.
+QString CheckLayoutOptions(const CliOptions& options) {
+  if (!IsCrosswordPath(options.InputPath)) return QString();
+  if (!options.HasSize && options.PrimaryWord.isEmpty() && !options.Seconds && !options.Seed) {
+    return QString();
+  }
+  return QStringLiteral(
+      "A saved crossword is used as saved: --size, --primary, --seconds and --seed apply only "
+      "to word lists.");
 }
 
 }  // namespace
@@ -144,136 +304,37 @@ bool AsksForPrinting(const QStringList& arguments) {
   });
 }
 
+bool IsCrosswordPath(const QString& path) {
+  return path.right(4).compare(QStringLiteral(".vcw"), Qt::CaseInsensitive) == 0 ||
+         IsInterchangeFile(path);
+}
+
 std::optional<CliOptions> ParseCliOptions(const QStringList& arguments, QString& error,
                                           QString& output) {
   QCommandLineParser parser;
-  parser.setApplicationDescription(kDescription);
-  parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Word list or crossword."));
-  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                QStringLiteral("Shows this help."));
-  const QCommandLineOption version(QStringLiteral("version"),
-                                   QStringLiteral("Shows the program's version."));
-  const QCommandLineOption size(QStringLiteral("size"),
-                                QStringLiteral("Grid size, width x height (for example 15x15), "
-                                               "from the longest word to 120."),
-                                QStringLiteral("WxH"));
-  const QCommandLineOption primary(QStringLiteral("primary"),
-                                   QStringLiteral("The word laid down first; others cross it."),
-                                   QStringLiteral("WORD"));
-  const QCommandLineOption seconds(QStringLiteral("seconds"),
-                                   QStringLiteral("Time limit for trying layouts (1 or less "
-                                                  "means 15, at most 3600)."),
-                                   QStringLiteral("N"));
-  const QCommandLineOption seed(QStringLiteral("seed"),
-                                QStringLiteral("Seeds the random layouts, so that a run with the "
-                                               "same seed and the same attempts repeats."),
-                                QStringLiteral("N"));
-  const QCommandLineOption pack(QStringLiteral("pack"),
-                                QStringLiteral("Packs in more words: tries layouts of its own "
-                                               "beside the random ones until the time limit."));
-  const QCommandLineOption answers(QStringLiteral("answers"),
-                                   QStringLiteral("Prints the answers in one line, as they are "
-                                                  "copied to the clipboard, instead of the "
-                                                  "puzzle."));
-  const QCommandLineOption print(QStringLiteral("print"),
-                                 QStringLiteral("Prints the answer key and the puzzle on the "
-                                                "default printer."));
-  const QCommandLineOption printParts(
-      QStringLiteral("print-parts"),
-      QStringLiteral("What --print and --pdf print, separated by commas: key-grid, key-clues "
-                     "(the answer key), grid, word-bank, clues (the puzzle). Default: "
-                     "key-grid,grid,clues."),
-      QStringLiteral("LIST"));
-  const QCommandLineOption pngDpi(
-      QStringLiteral("png-dpi"),
-      QStringLiteral("Resolution of the --png pictures, from 72 to 1200 (default 300)."),
-      QStringLiteral("N"));
-  parser.addOptions(
-      {help, version, size, primary, seconds, seed, pack, answers, print, printParts, pngDpi});
-  for (const TextOption& option : kTextOptions) {
-    parser.addOption(ValueOption(option.Name, option.Description, option.ValueName));
-  }
-  for (const FileOption& option : kFileOptions) {
-    parser.addOption(ValueOption(option.Name, option.Description, option.ValueName));
-  }
-
-  if (!parser.parse(QStringList{QStringLiteral("vantrelcrossword-cli")} + arguments)) {
+  DescribeOptions(parser);
+  if (!parser.parse(QStringList{QString::fromLatin1(kProgramName)} + arguments)) {
     error = parser.errorText();
     return std::nullopt;
   }
-  if (parser.isSet(help)) {
+  if (parser.isSet(kHelpOption)) {
     output = parser.helpText();
     return std::nullopt;
   }
-  if (parser.isSet(version)) {
-    output = QStringLiteral("vantrelcrossword-cli %1\n").arg(QLatin1String(VersionText));
+  if (parser.isSet(kVersionOption)) {
+    output = QStringLiteral("%1 %2\n").arg(QLatin1String(kProgramName), QLatin1String(VersionText));
     return std::nullopt;
   }
-  const QStringList files = parser.positionalArguments();
-  if (files.size() != 1) {
-    error = files.isEmpty() ? QStringLiteral("Name one word list or crossword file.")
-                            : QStringLiteral("Name only one word list or crossword file.");
-    return std::nullopt;
-  }
-
   CliOptions options;
-  options.InputPath = files.front();
-  if (parser.isSet(size)) {
-    const QStringList parts =
-        parser.value(size).split(QLatin1Char('x'), Qt::KeepEmptyParts, Qt::CaseInsensitive);
-    if (parts.size() != 2) {
-      error = QStringLiteral("Give the size as width x height, for example --size 15x15.");
-      return std::nullopt;
-    }
-    options.HasSize = true;
-    options.WidthText = parts[0].trimmed();
-    options.HeightText = parts[1].trimmed();
-  }
-  options.PrimaryWord = parser.value(primary);
-  if (parser.isSet(seconds)) {
-    bool ok = false;
-    options.Seconds = parser.value(seconds).toInt(&ok);
-    if (!ok) {
-      error = QStringLiteral("--seconds needs a whole number.");
-      return std::nullopt;
-    }
-  }
-  if (parser.isSet(seed)) {
-    options.Seed = ParseSeed(parser.value(seed));
-    if (!options.Seed) {
-      error = QStringLiteral("--seed needs a whole number from 0 up.");
-      return std::nullopt;
-    }
-  }
-  for (const TextOption& option : kTextOptions) {
-    const QString name = QString::fromUtf8(option.Name);
-    if (parser.isSet(name)) options.*option.Field = parser.value(name);
-  }
-  for (const FileOption& option : kFileOptions) {
-    options.*option.Field = parser.value(QString::fromUtf8(option.Name));
-  }
-  options.Pack = parser.isSet(pack);
-  if (parser.isSet(pngDpi)) {
-    bool ok = false;
-    options.PngDotsPerInch = parser.value(pngDpi).toInt(&ok);
-    if (!ok || options.PngDotsPerInch < kLowestPngDpi || options.PngDotsPerInch > kHighestPngDpi) {
-      error = QStringLiteral("--png-dpi needs a whole number from 72 to 1200.");
-      return std::nullopt;
-    }
-  }
-  options.PrintAnswers = parser.isSet(answers);
-  options.Print = parser.isSet(print);
-  if (parser.isSet(printParts)) {
-    const std::optional<PrintRequest> parts = ParsePrintParts(parser.value(printParts));
-    if (!parts) {
-      error = QStringLiteral(
-          "--print-parts takes key-grid, key-clues, grid, word-bank and clues, separated by "
-          "commas.");
-      return std::nullopt;
-    }
-    options.PrintParts = *parts;
-  }
+  error = ReadInputPath(parser, options);
+  if (error.isEmpty()) error = ReadOptionValues(parser, options);
+  if (error.isEmpty()) error = CheckLayoutOptions(options);
+  if (!error.isEmpty()) return std::nullopt;
   return options;
+}
+
+QString UsageErrorLine(const QString& error) {
+  return QStringLiteral("%1: %2  Try --help.").arg(QLatin1String(kProgramName), error);
 }
 
 }  // namespace vantrel

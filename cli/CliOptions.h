@@ -45,15 +45,24 @@ struct CliOptions {
   PrintRequest PrintParts;
   bool PrintAnswers = false;
   QString VerifyPath;
+  // No progress line while the layout is searched, even on a terminal.
+  bool Quiet = false;
 };
+
+// Whether a file is a saved crossword (ours, or an ipuz or Across Lite puzzle) rather than a word
+// list, by its extension.
+bool IsCrosswordPath(const QString& path);
 
 // Whether the arguments ask for a PDF file, a print job or a grid picture, which set text in the
 // system's fonts.
 bool AsksForPrinting(const QStringList& arguments);
 
-// Parses the arguments (without the program name). On a refusal returns nothing and sets error
-// to one line; with --help or --version sets output to the text to print.
+// Parses the arguments (without the program name). On a usage error returns nothing and sets
+// error to one line; with --help or --version sets output to the text to print.
 std::optional<CliOptions> ParseCliOptions(const QStringList& arguments, QString& error,
                                           QString& output);
+
+// The line a usage error is reported with: the program's name, the error and where to look.
+QString UsageErrorLine(const QString& error);
 
 }  // namespace vantrel

@@ -6,6 +6,7 @@
 #include "cli/CliMaker.h"
 #include "cli/CliOptions.h"
 #include "cli/ConsolePrompter.h"
+#include "shell/StandardOutput.h"
 
 // Printing sets text in the system's fonts, which takes a GUI application; the maker never shows
 // a window, so it needs no display either.
@@ -17,11 +18,7 @@ std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char* argv[]) {
   return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-int main(int argc, char* argv[]) {
-  const std::unique_ptr<QCoreApplication> app = MakeApplication(argc, argv);
-  QCoreApplication::setApplicationName(QStringLiteral("vantrelcrossword-cli"));
-
-  QTextStream out(stdout);
+int RunMaker(QTextStream& out) {
   QString error;
   QString help;
   const std::optional<vantrel::CliOptions> options =
@@ -31,9 +28,17 @@ int main(int argc, char* argv[]) {
       out << help;
       return vantrel::kExitSuccess;
     }
-    QTextStream(stderr) << error << Qt::endl;
+    QTextStream(stderr) << vantrel::UsageErrorLine(error) << Qt::endl;
     return vantrel::kExitUsage;
   }
   vantrel::ConsolePrompter prompter;
   return vantrel::RunCliMaker(*options, out, prompter);
+}
+
+int main(int argc, char* argv[]) {
+  const std::unique_ptr<QCoreApplication> app = MakeApplication(argc, argv);
+  QCoreApplication::setApplicationName(QStringLiteral("vantrelcrossword-cli"));
+  QTextStream out(stdout);
+  const int exitCode = RunMaker(out);
+  return vantrel::FinishStandardOutput(out, QCoreApplication::applicationName(), exitCode);
 }

@@ -1,9 +1,11 @@
 #include "controls/NavBar.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "controls/NavBarArtwork.h"
+#include "controls/RegionButton.h"
 
 namespace vantrel {
 
@@ -21,12 +23,23 @@ struct Span {
 constexpr Span kRegions[NavBar::ButtonCount] = {{0, 60},    {70, 140},  {150, 210}, {230, 260},
                                                 {260, 340}, {340, 425}, {430, 500}};
 
+// What each button says on the bar, for the keyboard and for screen readers.
+const char* const kButtonTexts[NavBar::ButtonCount] = {"About", "Options", "Help", "Start over",
+                                                       "Back",  "Next",    "Close"};
+
 }  // namespace
 
 NavBar::NavBar(QWidget* parent)
     : QWidget(parent), shown_{true, true, true, false, false, true, true} {
   setFixedSize(kBarWidth, kBarHeight);
   setMouseTracking(true);
+  for (int button = 0; button < ButtonCount; ++button) {
+    auto* region = new RegionButton(QString::fromLatin1(kButtonTexts[button]), this);
+    region->setGeometry(ButtonRegion(button));
+    region->setVisible(shown_[button]);
+    connect(region, &QAbstractButton::clicked, this, [this, button] { RaiseClicked(button); });
+    regions_[button] = region;
+  }
 }
 
 QRect NavBar::ButtonRegion(int button) {
@@ -38,6 +51,7 @@ QSize NavBar::sizeHint() const { return QSize(kBarWidth, kBarHeight); }
 void NavBar::SetShown(Button button, bool show) {
   if (shown_[button] == show) return;
   shown_[button] = show;
+  regions_[button]->setVisible(show);
   update();
 }
 
@@ -49,6 +63,14 @@ int NavBar::HitTest(QPoint point) const {
     }
   }
   return -1;
+}
+
+bool NavBar::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    ShowRegionToolTip(this, static_cast<QHelpEvent*>(event));
+    return true;
+  }
+  return QWidget::event(event);
 }
 
 void NavBar::paintEvent(QPaintEvent*) {

@@ -4,8 +4,11 @@
 
 namespace vantrel {
 
+class RegionButton;
+
 // The strip of seven picture buttons along the bottom of the wizard window. The buttons are
 // regions of one picture of the whole bar; a hidden button shows the empty bar in its place.
+// Each shown button can also be reached with Tab and pressed with Enter or Space.
 class NavBar : public QWidget {
   Q_OBJECT
   Q_PROPERTY(bool ShowAbout READ ShowAbout WRITE SetShowAbout)
@@ -45,6 +48,8 @@ class NavBar : public QWidget {
   int HitTest(QPoint point) const;
   // The button under the pointer, or -1.
   int HotButton() const { return hotButton_; }
+  // The keyboard's stand-in for a button.
+  RegionButton* KeyboardButton(int button) const { return regions_[button]; }
 
   QSize sizeHint() const override;
 
@@ -59,6 +64,7 @@ class NavBar : public QWidget {
   void CloseClicked();
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -68,6 +74,7 @@ class NavBar : public QWidget {
   void RaiseClicked(int button);
 
   bool shown_[ButtonCount];
+  RegionButton* regions_[ButtonCount];
   int hotButton_ = -1;
 };
 

@@ -1,8 +1,13 @@
 #include "controls/VantrelLink.h"
 
+#include <QFocusEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include "controls/Contrast.h"
+#include "controls/RegionButton.h"
 
 namespace vantrel {
 
@@ -14,7 +19,8 @@ VantrelLink::VantrelLink(QWidget* parent)
       hoverColor_(OleRgb(255, 128, 0)) {
   setMouseTracking(true);
   setCursor(Qt::PointingHandCursor);
-  PlaceText();
+  setFocusPolicy(Qt::TabFocus);
+  SetCaption(caption_);
 }
 
 QSize VantrelLink::sizeHint() const {
@@ -24,7 +30,13 @@ QSize VantrelLink::sizeHint() const {
 
 void VantrelLink::SetCaption(const QString& caption) {
   caption_ = caption;
+  setAccessibleName(caption);
+  setToolTip(caption);
   PlaceText();
+}
+
+void VantrelLink::Activate() {
+  if (isEnabled()) emit Click();
 }
 
 void VantrelLink::SetForeColor(OleColor color) {
@@ -100,20 +112,48 @@ void VantrelLink::changeEvent(QEvent* event) {
 void VantrelLink::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QPalette& pal = palette();
-  painter.fillRect(rect(), ResolveOleColor(backColor_, pal));
+  const QColor background = ResolveOleColor(backColor_, pal);
+  painter.fillRect(rect(), background);
   QFont captionFont = font();
   QColor color;
   if (hovering_) {
     captionFont.setUnderline(true);
-    color = ResolveOleColor(hoverColor_, pal);
+    color = ReadableOn(ResolveOleColor(hoverColor_, pal), background, pal);
   } else {
-    color = isEnabled() ? ResolveOleColor(foreColor_, pal)
+    color = isEnabled() ? ReadableOn(ResolveOleColor(foreColor_, pal), background, pal)
                         : ResolveOleColor(OleSystemColor::GrayText, pal);
   }
   painter.setFont(captionFont);
   painter.setPen(color);
   const QFontMetrics metrics(captionFont);
   painter.drawText(textPosition_ + QPoint(0, metrics.ascent()), caption_);
+  if (ShowsFocusMark(this)) {
+    const QRect caption(textPosition_,
+                        QSize(metrics.horizontalAdvance(caption_), metrics.height()));
+    PaintFocusMark(painter, this, caption.adjusted(-1, 0, 1, 0) & rect());
+  }
+}
+
+void VantrelLink::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      Activate();
+      break;
+    default:
+      QWidget::keyPressEvent(event);
+  }
+}
+
+void VantrelLink::focusInEvent(QFocusEvent* event) {
+  update();
+  QWidget::focusInEvent(event);
+}
+
+void VantrelLink::focusOutEvent(QFocusEvent* event) {
+  update();
+  QWidget::focusOutEvent(event);
 }
 
 void VantrelLink::mousePressEvent(QMouseEvent*) { pressed_ = true; }

@@ -9,8 +9,9 @@
 namespace vantrel {
 
 // A text label that behaves like a web link: link colour, hover colour and underline while the
-// pointer is over it, a hand cursor, and Click on a press and release over it. The caption font is
-// the widget's font; a disabled label draws grey and raises nothing.
+// pointer is over it, a hand cursor, and Click on a press and release over it, or on Enter or
+// Space once Tab has brought the focus to it. The caption is also its accessible name and
+// tooltip. The caption font is the widget's font; a disabled label draws grey and raises nothing.
 class VantrelLink : public QWidget {
   Q_OBJECT
   Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
@@ -39,6 +40,9 @@ class VantrelLink : public QWidget {
   bool Center() const { return center_; }
   void SetCenter(bool center);
 
+  // Raises Click as a press and release over the label would, unless it is disabled.
+  void Activate();
+
   // Where the caption is drawn, in pixels from the label's corner.
   QPoint TextPosition() const { return textPosition_; }
   // True while the pointer is over the label (and captured by it).
@@ -57,6 +61,9 @@ class VantrelLink : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   void PlaceText();

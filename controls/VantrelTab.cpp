@@ -3,8 +3,12 @@
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include "controls/Contrast.h"
+#include "controls/RegionButton.h"
 
 namespace vantrel {
 
@@ -18,10 +22,12 @@ int FloorDiv(int value, int divisor) {
   return (value % divisor != 0 && value < 0) ? quotient - 1 : quotient;
 }
 
+}  // namespace
+
 // The drawing primitives work on whole pixels, so the strip is as crisp at 200 % as at 100 %.
-class PixelPainter {
+class TabPixelPainter {
  public:
-  explicit PixelPainter(QPainter& painter) : painter_(painter) {}
+  explicit TabPixelPainter(QPainter& painter) : painter_(painter) {}
   // Filled rectangle with both corners included.
   void Box(int x1, int y1, int x2, int y2, const QColor& color) {
     painter_.fillRect(QRect(QPoint(x1, y1), QPoint(x2, y2)), color);
@@ -40,8 +46,6 @@ class PixelPainter {
   QPainter& painter_;
 };
 
-}  // namespace
-
 VantrelTab::VantrelTab(QWidget* parent)
     : QWidget(parent),
       tabs_(QStringLiteral("Tab 1|Tab 2|Tab 3")),
@@ -55,6 +59,29 @@ VantrelTab::VantrelTab(QWidget* parent)
   setMouseTracking(true);
   setAcceptDrops(true);
   Relayout();
+}
+
+void VantrelTab::ChooseTab(int tab) {
+  currentTab_ = tab;
+  update();
+  emit Click(currentTab_);
+}
+
+void VantrelTab::PlaceKeyboardTabs() {
+  while (keyboardTabs_.size() > TabCount()) delete keyboardTabs_.takeLast();
+  while (keyboardTabs_.size() < TabCount()) {
+    const int tab = int(keyboardTabs_.size()) + 1;
+    auto* region = new RegionButton(QString(), this);
+    connect(region, &QAbstractButton::clicked, this, [this, tab] { ChooseTab(tab); });
+    region->show();
+    keyboardTabs_.append(region);
+  }
+  for (int tab = 1; tab <= TabCount(); ++tab) {
+    RegionButton* region = keyboardTabs_[tab - 1];
+    region->SetText(layout_.Caption(tab));
+    region->setGeometry(
+        QRect(layout_.TabLeft(tab), 0, layout_.TabRight(tab) - layout_.TabLeft(tab), height()));
+  }
 }
 
 QSize VantrelTab::sizeHint() const { return QSize(300, fontMetrics().height() + 10); }
@@ -145,10 +172,12 @@ QColor VantrelTab::Resolve(OleColor color) const { return ResolveOleColor(color,
 
 QColor VantrelTab::DrawBackColor() const {
   // The system 3D light is barely lighter than the page below; half way to white sets the strip
-  // apart from it.
+  // apart from it. A dark theme's light text would fade on that, so there it goes half way to
+  // black.
   if (backColor_ != OleSystemColor::Light3D) return Resolve(backColor_);
   const QColor face = Resolve(OleSystemColor::ButtonFace);
-  return QColor((255 + face.red()) / 2, (255 + face.green()) / 2, (255 + face.blue()) / 2);
+  const int toward = IsDarkPalette(palette()) ? 0 : 255;
+  return QColor((toward + face.red()) / 2, (toward + face.green()) / 2, (toward + face.blue()) / 2);
 }
 
 void VantrelTab::Relayout() {
@@ -157,6 +186,7 @@ void VantrelTab::Relayout() {
   layout_ =
       TabLayout::Build(tabs_, width(), tabSpacing_, inlineIconSize,
                        [&metrics](const QString& text) { return metrics.horizontalAdvance(text); });
+  PlaceKeyboardTabs();
   update();
 }
 
@@ -206,13 +236,20 @@ void VantrelTab::mouseMoveEvent(QMouseEvent* event) {
   }
 }
 
+bool VantrelTab::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    ShowRegionToolTip(this, static_cast<QHelpEvent*>(event));
+    return true;
+  }
+  return QWidget::event(event);
+}
+
 void VantrelTab::mouseReleaseEvent(QMouseEvent*) {
   if (TabCount() == 0 || hotTab_ == 0) return;
   releaseMouse();
-  currentTab_ = hotTab_;
+  const int chosen = hotTab_;
   hotTab_ = 0;
-  update();
-  emit Click(currentTab_);
+  ChooseTab(chosen);
 }
 
 void VantrelTab::dragEnterEvent(QDragEnterEvent* event) {
@@ -222,134 +259,161 @@ void VantrelTab::dragEnterEvent(QDragEnterEvent* event) {
 
 void VantrelTab::dragMoveEvent(QDragMoveEvent* event) {
   const int hit = HitTest(event->position().toPoint());
-  if (hit != 0 && hit != currentTab_) {
-    currentTab_ = hit;
-    update();
-    emit Click(currentTab_);
-  }
+  if (hit != 0 && hit != currentTab_) ChooseTab(hit);
   event->setDropAction(Qt::IgnoreAction);
   event->ignore();
 }
 
 void VantrelTab::paintEvent(QPaintEvent*) {
-  const int count = TabCount();
-  if (count == 0) return;
-
+  if (TabCount() == 0) return;
   QPainter painter(this);
-  PixelPainter pixels(painter);
-  const QPalette& pal = palette();
-  auto system = [&pal](OleColor color) { return ResolveOleColor(color, pal); };
-  const QColor back = DrawBackColor();
-  const QColor tabFace = Resolve(tabColor_);
-  const QColor divider = Resolve(dividerColor_);
-  const QColor buttonFace = system(OleSystemColor::ButtonFace);
-  const QColor buttonShadow = system(OleSystemColor::ButtonShadow);
-  const QColor highlight3D = system(OleSystemColor::Highlight3D);
-  const QColor light3D = system(OleSystemColor::Light3D);
-  const int w = width();
-  const int h = height();
-  const int spacing = tabSpacing_;
+  const StripColors colors = ResolveStripColors();
+  painter.fillRect(rect(), colors.Back);
+  TabPixelPainter pixels(painter);
+  const CurrentTabSpan current = CurrentSpan();
+  if (alignTop_) {
+    PaintFrameAbovePages(pixels, colors, current);
+  } else {
+    PaintFrameBelowPages(pixels, colors, current);
+  }
+  const int gap = FloorDiv(height() - 2 - fontMetrics().height() - IconSize(), 3);
+  if (IconSize() > 0) PaintIcons(painter, colors, gap);
+  PaintDividers(pixels, colors.Divider);
+  PaintCaptions(painter, colors, gap);
+}
+
+VantrelTab::StripColors VantrelTab::ResolveStripColors() const {
+  return StripColors{DrawBackColor(),
+                     Resolve(tabColor_),
+                     Resolve(dividerColor_),
+                     Resolve(OleSystemColor::ButtonFace),
+                     Resolve(OleSystemColor::ButtonShadow),
+                     Resolve(OleSystemColor::Highlight3D),
+                     Resolve(OleSystemColor::Light3D),
+                     Resolve(OleSystemColor::DarkShadow3D)};
+}
+
+VantrelTab::CurrentTabSpan VantrelTab::CurrentSpan() const {
   // A current tab beyond the tabs there are (after the captions were cut down) is simply not
   // drawn as raised.
   const int k = currentTab_;
-  const bool currentShown = 1 <= k && k <= count;
-  const int l = currentShown ? layout_.TabLeft(k) : 0;
-  const int r = currentShown ? layout_.TabRight(k) : 0;
+  if (k < 1 || k > TabCount()) return CurrentTabSpan{false, 0, 0};
+  return CurrentTabSpan{true, layout_.TabLeft(k), layout_.TabRight(k)};
+}
 
-  painter.fillRect(rect(), back);
-
-  if (alignTop_) {
-    if (thickBorder_) {
-      pixels.HLine(0, w, h - 1, system(OleSystemColor::DarkShadow3D));
-      pixels.HLine(0, w, h - 2, buttonShadow);
-      pixels.Pixel(0, h - 1, buttonShadow);
-      pixels.VLine(w - 1, h - 2, h, highlight3D);
-      pixels.Pixel(w - 2, h - 1, light3D);
-    } else {
-      pixels.HLine(0, w, h - 1, buttonShadow);
-    }
-    if (currentShown) {
-      pixels.Box(l, 0, r, h, highlight3D);
-      pixels.Box(l + 1, 1, r, h, buttonShadow);
-      pixels.Box(l + 1, 1, r - 1, h, buttonFace);
-      pixels.Box(l + 2, 2, r - 2, h, tabFace);
-      pixels.Pixel(l, 0, back);
-      pixels.Pixel(r, 0, back);
-      if (thickBorder_) {
-        pixels.Pixel(l, h - 2, buttonFace);
-        pixels.Pixel(l, h - 1, buttonShadow);
-      }
-    }
+void VantrelTab::PaintFrameAbovePages(TabPixelPainter& pixels, const StripColors& c,
+                                      const CurrentTabSpan& current) const {
+  const int w = width();
+  const int h = height();
+  if (thickBorder_) {
+    pixels.HLine(0, w, h - 1, c.DarkShadow3D);
+    pixels.HLine(0, w, h - 2, c.ButtonShadow);
+    pixels.Pixel(0, h - 1, c.ButtonShadow);
+    pixels.VLine(w - 1, h - 2, h, c.Highlight3D);
+    pixels.Pixel(w - 2, h - 1, c.Light3D);
   } else {
-    if (thickBorder_) {
-      pixels.HLine(0, w, 0, light3D);
-      pixels.HLine(0, w, 1, highlight3D);
-      pixels.Pixel(0, 0, buttonShadow);
-      pixels.Pixel(w - 1, 0, highlight3D);
-    } else {
-      pixels.HLine(0, w, 0, highlight3D);
-    }
-    for (int tab = 1; tab <= count; ++tab) pixels.VLine(layout_.TabRight(tab), 5, h - 3, divider);
-    if (currentShown) {
-      pixels.Box(l, 1, r, h - 1, buttonShadow);
-      pixels.VLine(l, 1, h - 1, highlight3D);
-      pixels.Box(l + 1, 0, r - 1, h - 2, buttonFace);
-      pixels.Box(l + 2, 0, r - 2, h - 3, tabFace);
-      pixels.Pixel(l, h - 1, back);
-      pixels.Pixel(r, h - 1, back);
-    }
+    pixels.HLine(0, w, h - 1, c.ButtonShadow);
   }
+  if (!current.Shown) return;
+  const int l = current.Left;
+  const int r = current.Right;
+  pixels.Box(l, 0, r, h, c.Highlight3D);
+  pixels.Box(l + 1, 1, r, h, c.ButtonShadow);
+  pixels.Box(l + 1, 1, r - 1, h, c.ButtonFace);
+  pixels.Box(l + 2, 2, r - 2, h, c.TabFace);
+  pixels.Pixel(l, 0, c.Back);
+  pixels.Pixel(r, 0, c.Back);
+  if (thickBorder_) {
+    pixels.Pixel(l, h - 2, c.ButtonFace);
+    pixels.Pixel(l, h - 1, c.ButtonShadow);
+  }
+}
 
-  const QFontMetrics metrics = fontMetrics();
-  const int textHeight = metrics.height();
+void VantrelTab::PaintFrameBelowPages(TabPixelPainter& pixels, const StripColors& c,
+                                      const CurrentTabSpan& current) const {
+  const int w = width();
+  const int h = height();
+  if (thickBorder_) {
+    pixels.HLine(0, w, 0, c.Light3D);
+    pixels.HLine(0, w, 1, c.Highlight3D);
+    pixels.Pixel(0, 0, c.ButtonShadow);
+    pixels.Pixel(w - 1, 0, c.Highlight3D);
+  } else {
+    pixels.HLine(0, w, 0, c.Highlight3D);
+  }
+  for (int tab = 1; tab <= TabCount(); ++tab) {
+    pixels.VLine(layout_.TabRight(tab), 5, h - 3, c.Divider);
+  }
+  if (!current.Shown) return;
+  const int l = current.Left;
+  const int r = current.Right;
+  pixels.Box(l, 1, r, h - 1, c.ButtonShadow);
+  pixels.VLine(l, 1, h - 1, c.Highlight3D);
+  pixels.Box(l + 1, 0, r - 1, h - 2, c.ButtonFace);
+  pixels.Box(l + 2, 0, r - 2, h - 3, c.TabFace);
+  pixels.Pixel(l, h - 1, c.Back);
+  pixels.Pixel(r, h - 1, c.Back);
+}
+
+void VantrelTab::PaintIcons(QPainter& painter, const StripColors& c, int gap) {
   const int iconSize = IconSize();
-  const bool icons = iconSize > 0;
-  const int gap = FloorDiv(h - 2 - textHeight - iconSize, 3);
-
-  if (icons) {
-    const QColor mask = Resolve(maskColor_);
-    const QImage& backIcons = backIcons_.On(picture_, mask, back);
-    const QImage& tabIcons = tabIcons_.On(picture_, mask, tabFace);
-    const qreal ratio = picture_.devicePixelRatio();
-    for (int tab = 1; tab <= count; ++tab) {
-      const QPoint at = inlineIcons_
-                            ? QPoint(layout_.TabLeft(tab) + spacing + 1,
-                                     FloorDiv(h - iconSize, 2) - (alignTop_ ? 2 : 0))
-                            : QPoint(layout_.TabLeft(tab) +
-                                         FloorDiv(layout_.TabWidth(tab) + spacing - iconSize, 2),
-                                     gap + 2);
-      const QRectF source(iconSize * (tab - 1) * ratio, 0, iconSize * ratio, iconSize * ratio);
-      painter.drawImage(QRectF(at, QSizeF(iconSize, iconSize)), tab == k ? tabIcons : backIcons,
-                        source);
-    }
+  const int h = height();
+  const QColor mask = Resolve(maskColor_);
+  const QImage& backIcons = backIcons_.On(picture_, mask, c.Back);
+  const QImage& tabIcons = tabIcons_.On(picture_, mask, c.TabFace);
+  const qreal ratio = picture_.devicePixelRatio();
+  for (int tab = 1; tab <= TabCount(); ++tab) {
+    const QPoint at = inlineIcons_
+                          ? QPoint(layout_.TabLeft(tab) + tabSpacing_ + 1,
+                                   FloorDiv(h - iconSize, 2) - (alignTop_ ? 2 : 0))
+                          : QPoint(layout_.TabLeft(tab) +
+                                       FloorDiv(layout_.TabWidth(tab) + tabSpacing_ - iconSize, 2),
+                                   gap + 2);
+    const QRectF source(iconSize * (tab - 1) * ratio, 0, iconSize * ratio, iconSize * ratio);
+    painter.drawImage(QRectF(at, QSizeF(iconSize, iconSize)),
+                      tab == currentTab_ ? tabIcons : backIcons, source);
   }
+}
 
-  for (int tab = 1; tab <= count; ++tab) {
-    if (tab != k && tab != k - 1) pixels.VLine(layout_.TabRight(tab), 3, h - 5, divider);
+void VantrelTab::PaintDividers(TabPixelPainter& pixels, const QColor& divider) const {
+  // None beside the current tab, whose raised edges divide it already.
+  const int k = currentTab_;
+  for (int tab = 1; tab <= TabCount(); ++tab) {
+    if (tab != k && tab != k - 1) pixels.VLine(layout_.TabRight(tab), 3, height() - 5, divider);
   }
+}
 
-  int captionTop;
-  int captionBottom;
-  if (!icons || inlineIcons_) {
-    captionTop = alignTop_ ? 0 : 2;
-    captionBottom = h / 2 + textHeight / 2 + (alignTop_ ? -1 : 1);
+QRect VantrelTab::CaptionBox(int tab, int gap) const {
+  const int textHeight = fontMetrics().height();
+  const int iconSize = IconSize();
+  const bool iconsAbove = iconSize > 0 && !inlineIcons_;
+  int top;
+  int bottom;
+  if (iconsAbove) {
+    top = iconSize + 2 * gap;
+    bottom = top + textHeight;
   } else {
-    captionTop = iconSize + 2 * gap;
-    captionBottom = captionTop + textHeight;
+    top = alignTop_ ? 0 : 2;
+    bottom = height() / 2 + textHeight / 2 + (alignTop_ ? -1 : 1);
   }
-  const QColor hot = Resolve(hotColor_);
-  const QColor tabText = Resolve(tabForeColor_);
-  const QColor otherText = Resolve(foreColor_);
+  int left = layout_.TabLeft(tab) + tabSpacing_ / 2 + 2;
+  if (iconSize > 0 && inlineIcons_) left += tabSpacing_ / 2 + iconSize + 1;
+  const int right = layout_.TabLeft(tab) + layout_.TabWidth(tab) + tabSpacing_ / 2 - 1;
+  return QRect(left, top, right - left, bottom - top);
+}
+
+void VantrelTab::PaintCaptions(QPainter& painter, const StripColors& c, int gap) const {
+  const QPalette& pal = palette();
+  const QColor hot = ReadableOn(Resolve(hotColor_), c.Back, pal);
+  const QColor tabText = ReadableOn(Resolve(tabForeColor_), c.TabFace, pal);
+  const QColor otherText = ReadableOn(Resolve(foreColor_), c.Back, pal);
   QFont hotFont = font();
   hotFont.setUnderline(true);
-  for (int tab = 1; tab <= count; ++tab) {
-    int left = layout_.TabLeft(tab) + spacing / 2 + 2;
-    if (icons && inlineIcons_) left += spacing / 2 + iconSize + 1;
-    const int right = layout_.TabLeft(tab) + layout_.TabWidth(tab) + spacing / 2 - 1;
-    const QRect box(left, captionTop, right - left, captionBottom - captionTop);
-    const bool isHot = tab == hotTab_ && tab != k;
+  for (int tab = 1; tab <= TabCount(); ++tab) {
+    const QRect box = CaptionBox(tab, gap);
+    const bool isHot = tab == hotTab_ && tab != currentTab_;
     painter.setFont(isHot ? hotFont : font());
-    painter.setPen(isHot ? hot : (tab == k ? tabText : otherText));
+    painter.setPen(isHot ? hot : (tab == currentTab_ ? tabText : otherText));
     const QString caption =
         painter.fontMetrics().elidedText(layout_.Caption(tab), Qt::ElideRight, box.width());
     painter.drawText(box, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextSingleLine, caption);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
+#include <QList>
 #include <QString>
 #include <QWidget>
 
@@ -10,9 +12,13 @@
 
 namespace vantrel {
 
+class RegionButton;
+class TabPixelPainter;
+
 // An owner-drawn tab strip: one row of tabs built from a "|"-separated caption text, the tab
 // under the pointer highlighted, optional icons cut from one picture strip. Choosing a tab, or
-// dragging something over it, makes it current and raises Click; the host shows the page.
+// dragging something over it, makes it current and raises Click; the host shows the page. Each tab
+// can also be reached with Tab and chosen with Enter or Space.
 class VantrelTab : public QWidget {
   Q_OBJECT
   Q_PROPERTY(QString Tabs READ Tabs WRITE SetTabs)
@@ -86,6 +92,8 @@ class VantrelTab : public QWidget {
   int HotTab() const { return hotTab_; }
   // The tab a point falls on, or 0.
   int HitTest(QPoint point) const;
+  // The keyboard's stand-in for a tab, counted from 1.
+  RegionButton* KeyboardTab(int tab) const { return keyboardTabs_[tab - 1]; }
 
   QSize sizeHint() const override;
 
@@ -94,6 +102,7 @@ class VantrelTab : public QWidget {
   void Click(int tab);
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -103,7 +112,40 @@ class VantrelTab : public QWidget {
   void dragMoveEvent(QDragMoveEvent* event) override;
 
  private:
+  // The colours of one paint, resolved once.
+  struct StripColors {
+    QColor Back;
+    QColor TabFace;
+    QColor Divider;
+    QColor ButtonFace;
+    QColor ButtonShadow;
+    QColor Highlight3D;
+    QColor Light3D;
+    QColor DarkShadow3D;
+  };
+  // Where the current tab stands out of the strip; not shown when it lies beyond the tabs.
+  struct CurrentTabSpan {
+    bool Shown;
+    int Left;
+    int Right;
+  };
+
   void Relayout();
+  void PlaceKeyboardTabs();
+  // Makes the tab current and raises Click, also when it was current already.
+  void ChooseTab(int tab);
+  StripColors ResolveStripColors() const;
+  CurrentTabSpan CurrentSpan() const;
+  // The base line and the raised current tab, for a strip above or below its pages.
+  void PaintFrameAbovePages(TabPixelPainter& pixels, const StripColors& c,
+                            const CurrentTabSpan& current) const;
+  void PaintFrameBelowPages(TabPixelPainter& pixels, const StripColors& c,
+                            const CurrentTabSpan& current) const;
+  // gap is the space above, between and below an icon over its caption.
+  void PaintIcons(QPainter& painter, const StripColors& c, int gap);
+  void PaintDividers(TabPixelPainter& pixels, const QColor& divider) const;
+  void PaintCaptions(QPainter& painter, const StripColors& c, int gap) const;
+  QRect CaptionBox(int tab, int gap) const;
   void ReleaseHotTab();
   int IconSize() const;
   QColor Resolve(OleColor color) const;
@@ -128,6 +170,7 @@ class VantrelTab : public QWidget {
   // The icons behind the other tabs and on the current tab's face.
   TabIcons backIcons_;
   TabIcons tabIcons_;
+  QList<RegionButton*> keyboardTabs_;
 };
 
 }  // namespace vantrel

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QLocale>
+#include <QTextStream>
 
 #include "Version.h"
 #include "platform/AnsiCodePage.h"
@@ -34,7 +35,11 @@ void DebugLog::DebugWriteLog(const QString& message, bool heading) {
   if (!opened_) {
     opened_ = true;
     file_.setFileName(path_);
-    if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+    if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+      TellWhere(QStringLiteral("VantrelCrossword: the log could not be written to %1"));
+      return;
+    }
+    TellWhere(QStringLiteral("VantrelCrossword: writing the log to %1"));
     WriteLine(QStringLiteral("<html><head><title>VantrelCrossword log</title></head><body>"));
     WriteLine(QStringLiteral("<h1>VantrelCrossword log</h1>"));
     WriteLine(QStringLiteral("VantrelCrossword version %1.%2.%3; logging started at %4")
@@ -56,6 +61,11 @@ void DebugLog::DebugCloseLog() {
   file_.close();
 }
 
+void DebugLog::TellWhere(const QString& text) const {
+  // The log lives out of sight in the state folder; whoever asked for it is told where.
+  QTextStream(stderr) << text.arg(QDir::toNativeSeparators(path_)) << Qt::endl;
+}
+
 void DebugLog::WriteLine(const QString& line) {
   if (!file_.isOpen()) return;
   file_.write(EncodeAnsi(line, LocaleAnsiCodePage()) + "\r\n");
@@ -63,6 +73,12 @@ void DebugLog::WriteLine(const QString& line) {
   file_.flush();
 }
 
-QString DefaultLogPath() { return QDir::homePath() + QStringLiteral("/VantrelCrossword log.html"); }
+QString DefaultLogPath() {
+  // A relative XDG_STATE_HOME is invalid and ignored, as the base directory rules require.
+  QString stateHome = qEnvironmentVariable("XDG_STATE_HOME");
+  if (!QDir::isAbsolutePath(stateHome))
+    stateHome = QDir::homePath() + QStringLiteral("/.local/state");
+  return stateHome + QStringLiteral("/VantrelCrossword/VantrelCrossword log.html");
+}
 
 }  // namespace vantrel

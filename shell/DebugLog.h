@@ -24,6 +24,8 @@ class DebugLog {
   const QString& Path() const { return path_; }
 
  private:
+  // Says on standard error where the log goes, or that it cannot be written there.
+  void TellWhere(const QString& text) const;
   // Ignores every failure: the log must never get in the user's way.
   void WriteLine(const QString& line);
 
@@ -36,7 +38,8 @@ class DebugLog {
 // day, without a time zone.
 QString GeneralDateTime(const QDateTime& when, const QLocale& locale);
 
-// ~/VantrelCrossword log.html
+// "VantrelCrossword log.html" in the program's folder of $XDG_STATE_HOME (by default
+// ~/.local/state/VantrelCrossword), out of the way of the user's own files.
 QString DefaultLogPath();
 
 }  // namespace vantrel

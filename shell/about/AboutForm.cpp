@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "Version.h"
+#include "controls/Contrast.h"
 #include "controls/VantrelLink.h"
 #include "platform/FileDialogs.h"
 #include "platform/Prompter.h"
@@ -81,6 +82,7 @@ AboutForm::AboutForm(QWidget* owner, const AboutServices& services)
   background_ = AboutBackground(kWindowSize, kBandHeight, devicePixelRatioF());
   CreateControls();
 
+  MatchLabelsToBackground();
   if (services.Brand.BrandingActive) ApplyBranding(services.Brand);
   VersionLabel->setText(VersionCaption(VersionMajor, VersionMinor, VersionRevision));
   if (owner != nullptr) setWindowIcon(owner->windowIcon());
@@ -121,6 +123,17 @@ void AboutForm::CreateControls() {
   connect(WebLink, &VantrelLink::Click, this, &AboutForm::OpenWebSite);
   connect(UpdateLink, &VantrelLink::Click, this, &AboutForm::CheckForUpdates);
   connect(CloseButton, &VantrelLink::Click, this, &QDialog::close);
+}
+
+void AboutForm::MatchLabelsToBackground() {
+  // The window is drawn white in every theme, so its texts keep to dark colours on it; what
+  // reads on the info box, the least light part, reads everywhere on it.
+  for (QLabel* label : {VersionLabel, CopyrightLabel, MoreInfoLabel, Label1}) {
+    QPalette readable = label->palette();
+    readable.setColor(QPalette::WindowText,
+                      ReadableOn(readable.color(QPalette::WindowText), kInfoBoxFill, palette()));
+    label->setPalette(readable);
+  }
 }
 
 void AboutForm::ApplyBranding(const Branding& branding) {

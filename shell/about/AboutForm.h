@@ -58,6 +58,7 @@ class AboutForm : public QDialog {
 
  private:
   void CreateControls();
+  void MatchLabelsToBackground();
   void ApplyBranding(const Branding& branding);
   void LoadUpdater();
   void OpenWebSite();

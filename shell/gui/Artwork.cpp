@@ -12,6 +12,9 @@ namespace {
 const QColor kDeepBlue(62, 110, 162);
 const QColor kBarBlue(136, 168, 222);
 const QColor kPaleBlue(197, 222, 252);
+// The header fades from the first to the second across the caption, then to pale blue.
+const QColor kHeaderLeft(250, 252, 255);
+const QColor kHeaderMiddle(236, 243, 252);
 
 // Which squares of the icon's 3 x 3 grid are filled in.
 constexpr std::array<bool, 9> kIconBlackSquares{false, false, true,   //
@@ -56,8 +59,8 @@ QPixmap HeaderImage(QSize size, qreal devicePixelRatio) {
   QPainter painter(&pixmap);
   painter.setRenderHint(QPainter::Antialiasing);
   QLinearGradient ground(0, 0, size.width(), 0);
-  ground.setColorAt(0, QColor(250, 252, 255));
-  ground.setColorAt(0.55, QColor(236, 243, 252));
+  ground.setColorAt(0, kHeaderLeft);
+  ground.setColorAt(0.55, kHeaderMiddle);
   ground.setColorAt(1, kPaleBlue);
   painter.fillRect(QRect(QPoint(0, 0), size), ground);
 
@@ -81,6 +84,11 @@ QPixmap HeaderImage(QSize size, qreal devicePixelRatio) {
     }
   }
   return pixmap;
+}
+
+QColor HeaderTextGround() {
+  // The darker end of the caption's stretch: text readable there is readable all along.
+  return kHeaderMiddle;
 }
 
 }  // namespace vantrel

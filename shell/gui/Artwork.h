@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QIcon>
 #include <QPixmap>
 #include <QSize>
@@ -14,5 +15,8 @@ QIcon ProgramIcon();
 // The band across the top of the main window, behind the page caption: light on the left where
 // the caption stands, a few grid squares fading in on the right.
 QPixmap HeaderImage(QSize size, qreal devicePixelRatio);
+
+// The header's colour where the caption stands.
+QColor HeaderTextGround();
 
 }  // namespace vantrel

@@ -15,11 +15,15 @@ struct CommandLine {
   QString FilePath;
 };
 
+// What --help or --version (wherever they stand) asks to print instead of opening the window;
+// empty for any other arguments.
+QString CommandLineInformation(const QStringList& arguments);
+
 // Reads the program's arguments. An argument that is "/log" or "--log" in any case switches the
 // log on and is set aside; the others, joined by spaces, are trimmed, freed of one pair of
 // surrounding quotes and trimmed again, and name a crossword or a word list when they end in
-// "vcw", ".ipuz", ".puz" or "vwl" (any case). A path is never cut: folders and files may well start
-// with "log".
+// "vcw", ".ipuz", ".puz", "vwl" or "txt" (any case). A path is never cut: folders and files may
+// well start with "log".
 CommandLine ParseCommandLine(const QStringList& arguments);
 
 }  // namespace vantrel

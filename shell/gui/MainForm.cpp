@@ -2,11 +2,14 @@
 
 #include <QCloseEvent>
 #include <QDate>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 
+#include "controls/Contrast.h"
 #include "controls/NavBar.h"
 #include "controls/VantrelLink.h"
 #include "shell/Settings.h"
@@ -103,10 +106,36 @@ void MainForm::BuildCaptionArea() {
   QFont bold = logLabel_->font();
   bold.setBold(true);
   logLabel_->setFont(bold);
-  QPalette lightGrey = logLabel_->palette();
-  lightGrey.setColor(QPalette::WindowText, QColor(192, 192, 192));
-  logLabel_->setPalette(lightGrey);
   logLabel_->hide();
+  MatchHeaderTexts();
+}
+
+QColor MainForm::HeaderGround() const {
+  // A distributor's banner may be any colour; what counts is the part behind the caption.
+  const QRect behindCaption = captionLabel_->geometry() & banner_.rect();
+  if (behindCaption.isEmpty()) return HeaderTextGround();
+  return banner_.copy(behindCaption)
+      .scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+      .pixelColor(0, 0);
+}
+
+void MainForm::MatchHeaderTexts() {
+  // The header is a picture, light whatever the theme, so its texts go with the picture.
+  const QColor ground = HeaderGround();
+  const QPalette& window = palette();
+  QPalette caption = captionLabel_->palette();
+  caption.setColor(QPalette::WindowText,
+                   ReadableOn(window.color(QPalette::WindowText), ground, window));
+  captionLabel_->setPalette(caption);
+  QPalette lightGrey = logLabel_->palette();
+  lightGrey.setColor(QPalette::WindowText, ReadableOn(QColor(192, 192, 192), ground, window));
+  logLabel_->setPalette(lightGrey);
+}
+
+void MainForm::changeEvent(QEvent* event) {
+  // The labels exist only once the caption area is built.
+  if (event->type() == QEvent::PaletteChange && captionLabel_ != nullptr) MatchHeaderTexts();
+  QWidget::changeEvent(event);
 }
 
 void MainForm::BuildPages() {
@@ -163,6 +192,8 @@ void MainForm::Load(const QStringList& arguments) {
 
   const CommandLine commandLine = ParseCommandLine(arguments);
   if (commandLine.LogSwitch) {
+    // A fresh account has no state folder yet.
+    QDir().mkpath(QFileInfo(log_.Path()).absolutePath());
     log_.LogEnabled = true;
     logLabel_->show();
   }
@@ -173,6 +204,7 @@ void MainForm::ApplyBranding() {
   const MainWindowBranding branding = BrandingOfMainWindow(services_.Brand);
   if (!branding.Caption.isEmpty()) setWindowTitle(branding.Caption);
   banner_ = branding.Banner;
+  MatchHeaderTexts();
   if (branding.ReplaceWelcome)
     pages_.Welcome->ShowWelcomeTexts(branding.Welcome1, branding.Welcome2);
 }

@@ -76,6 +76,7 @@ class MainForm : public QWidget {
   void Unloaded();
 
  protected:
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
@@ -84,6 +85,10 @@ class MainForm : public QWidget {
   void BuildPages();
   void ConnectCommands();
   void ApplyBranding();
+  // The colour behind the caption: of the header picture, or of a distributor's banner.
+  QColor HeaderGround() const;
+  // Keeps the caption and the log label readable on the header in any theme.
+  void MatchHeaderTexts();
   // The navigation bar's Close: it asks about the word list itself, then closes without a
   // second question.
   void CloseFromNavBar();

@@ -1,5 +1,6 @@
 #include "engine/Crossword.h"
 #include "platform/Prompter.h"
+#include "shell/InputFile.h"
 #include "shell/LayoutReport.h"
 #include "shell/Settings.h"
 #include "shell/gui/CommandLine.h"
@@ -16,6 +17,15 @@ namespace {
 
 // Hints on getting more of the words into a puzzle.
 constexpr int kMoreWordsHelpTopic = 208;
+
+// A file named on the command line that is not there gets a message that says so, rather than
+// the reader's, which would call it damaged.
+bool IsThereToOpen(const QString& path, Prompter& prompter) {
+  const QString unopenable = UnopenableInputText(path);
+  if (unopenable.isEmpty()) return true;
+  prompter.Tell(unopenable, PromptIcon::Warning);
+  return false;
+}
 
 }  // namespace
 
@@ -107,13 +117,18 @@ void Wizard::OpenFromCommandLine(const CommandLine& commandLine) {
     case CommandLine::FileKind::Crossword:
       form_.Pages().Welcome->ChooseOpenCrossword(true);
       session.CrosswordFileName = commandLine.FilePath;
-      OpenCrosswordFile(commandLine.FilePath);
+      if (IsThereToOpen(commandLine.FilePath, form_.Services().Prompts)) {
+        OpenCrosswordFile(commandLine.FilePath);
+      }
       break;
     case CommandLine::FileKind::WordList:
       form_.Pages().Welcome->ChooseOpenCrossword(false);
       form_.Pages().ListSource->ChooseOpenWordList();
       session.CrosswordFileName.clear();
-      if (OpenWordListFile(commandLine.FilePath)) CurrentStep = WizardStep::WordList;
+      if (IsThereToOpen(commandLine.FilePath, form_.Services().Prompts) &&
+          OpenWordListFile(commandLine.FilePath)) {
+        CurrentStep = WizardStep::WordList;
+      }
       break;
     case CommandLine::FileKind::None:
       break;

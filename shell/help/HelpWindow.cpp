@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "shell/help/HelpBrowser.h"
+
 namespace vantrel {
 
 namespace {
@@ -38,7 +40,7 @@ HelpWindow::HelpWindow(HelpWindowKind kind, const QString& helpFolder, QWidget* 
     : QWidget(owner, Qt::Window),
       kind_(kind),
       helpFolder_(helpFolder),
-      browser_(new QTextBrowser),
+      browser_(new HelpBrowser),
       backButton_(nullptr),
       forwardButton_(nullptr) {
   setObjectName(kind == HelpWindowKind::Mini ? QStringLiteral("Mini")

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <vector>
 
 #include "ControlHost.h"
 #include "controls/NavBar.h"
+#include "controls/RegionButton.h"
 
 namespace vantrel {
 namespace {
@@ -155,6 +158,57 @@ TEST_F(NavBarTest, HiddenButtonsShowTheEmptyBar) {
     }
   }
   EXPECT_EQ(withoutAbout.copy(60, 0, 440, 40), full.copy(60, 0, 440, 40));
+}
+
+// The accessible name of the widget with the focus, as a screen reader announces it.
+QString FocusedName() {
+  QWidget* focused = QApplication::focusWidget();
+  if (focused == nullptr) return QString();
+  return QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Name);
+}
+
+TEST_F(NavBarTest, TabWalksTheShownButtonsByNameAndEnterOrSpacePressesThem) {
+  bar->KeyboardButton(NavBar::About)->setFocus(Qt::TabFocusReason);
+  QStringList walked{FocusedName()};
+  for (int step = 0; step < 4; ++step) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    walked << FocusedName();
+  }
+  EXPECT_EQ(walked, QStringList({"About", "Options", "Help", "Next", "Close"}));
+
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  bar->KeyboardButton(NavBar::Next)->setFocus(Qt::BacktabFocusReason);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+  EXPECT_EQ(recorder.clicks, std::vector<int>({NavBar::Close, NavBar::Next, NavBar::Next}));
+}
+
+TEST_F(NavBarTest, EveryButtonIsNamedAndAHiddenOneCannotBeReached) {
+  const char* const names[] = {"About", "Options", "Help", "Start over", "Back", "Next", "Close"};
+  ShowAll();
+  for (int button = 0; button < NavBar::ButtonCount; ++button) {
+    RegionButton* region = bar->KeyboardButton(button);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(region)->text(QAccessible::Name),
+              QString::fromLatin1(names[button]));
+    EXPECT_EQ(region->toolTip(), QString::fromLatin1(names[button]));
+    EXPECT_EQ(region->geometry(), NavBar::ButtonRegion(button));
+  }
+  bar->SetShowBack(false);
+  bar->KeyboardButton(NavBar::StartOver)->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(FocusedName(), "Next");
+}
+
+TEST_F(NavBarTest, TheFocusMarkShowsOnlyWhileTheKeyboardMovesTheFocus) {
+  const QImage unfocused = Render(*bar);
+  // As when a hidden page passes the focus on to the bar.
+  bar->KeyboardButton(NavBar::About)->setFocus();
+  EXPECT_EQ(Render(*bar), unfocused);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), bar->KeyboardButton(NavBar::Options));
+  EXPECT_NE(Render(*bar), unfocused);
+  bar->KeyboardButton(NavBar::Options)->clearFocus();
+  EXPECT_EQ(Render(*bar), unfocused);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QSignalSpy>
 #include <QTest>
@@ -146,6 +147,41 @@ TEST_F(VantrelLinkTest, CaptionColourFollowsHoverAndEnabledState) {
   image = Render(*link);
   EXPECT_EQ(CountColor(image, fore), 0);
   EXPECT_GT(CountColor(image, grey), 0);
+}
+
+TEST_F(VantrelLinkTest, EnterAndSpaceClickOnceTabHasBroughtTheFocus) {
+  EXPECT_EQ(link->focusPolicy(), Qt::TabFocus);
+  link->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(link, Qt::Key_Return);
+  QTest::keyClick(link, Qt::Key_Space);
+  QTest::keyClick(link, Qt::Key_Enter);
+  QTest::keyClick(link, Qt::Key_A);
+  EXPECT_EQ(clicks.count(), 3);
+
+  link->setEnabled(false);
+  link->Activate();
+  EXPECT_EQ(clicks.count(), 3);
+}
+
+TEST_F(VantrelLinkTest, TheCaptionIsTheAccessibleNameAndTheTooltip) {
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(link)->text(QAccessible::Name), "Save crossword");
+  EXPECT_EQ(link->toolTip(), "Save crossword");
+  link->SetCaption("Print everything checked above");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(link)->text(QAccessible::Name),
+            "Print everything checked above");
+  EXPECT_EQ(link->toolTip(), "Print everything checked above");
+}
+
+TEST_F(VantrelLinkTest, TheFocusMarkShowsOnlyWhileTheKeyboardMovesTheFocus) {
+  const QImage unfocused = Render(*link);
+  link->setFocus();
+  EXPECT_EQ(Render(*link), unfocused);
+  // The label is the window's only stop, so Tab brings the focus back to it by the keyboard.
+  QTest::keyClick(link, Qt::Key_Tab);
+  ASSERT_TRUE(link->hasFocus());
+  EXPECT_NE(Render(*link), unfocused);
+  link->clearFocus();
+  EXPECT_EQ(Render(*link), unfocused);
 }
 
 }  // namespace

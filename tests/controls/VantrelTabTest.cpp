@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "ControlHost.h"
+#include "controls/RegionButton.h"
 #include "controls/VantrelTab.h"
 
 namespace vantrel {
@@ -203,6 +206,36 @@ TEST_F(VantrelTabPaintTest, IconsTakeTheBackgroundOfTheirTab) {
   const int y = (24 - 16) / 2 + 8;
   EXPECT_EQ(Pixel(tab->Layout().TabLeft(1) + 10 + 1 + 8, y), QColor(200, 40, 40));
   EXPECT_EQ(Pixel(tab->Layout().TabLeft(2) + 10 + 1 + 8, y), QColor(177, 202, 227));
+}
+
+TEST_F(VantrelTabTest, EachTabIsReachedWithTabByItsCaptionAndChosenWithEnterOrSpace) {
+  tab->SetTabs("Save crossword|Print crossword|Save as a web page|Publish crossword");
+  tab->KeyboardTab(1)->setFocus(Qt::TabFocusReason);
+  QStringList walked;
+  for (int step = 0; step < 4; ++step) {
+    QWidget* focused = QApplication::focusWidget();
+    walked << QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Name);
+    EXPECT_EQ(focused->toolTip(), walked.last());
+    if (step < 3) QTest::keyClick(focused, Qt::Key_Tab);
+  }
+  EXPECT_EQ(walked, tab->Tabs().split('|'));
+
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_EQ(tab->CurrentTab(), 4);
+  ASSERT_EQ(clicks.count(), 2);
+  EXPECT_EQ(clicks.at(0).at(0).toInt(), 4);
+  EXPECT_EQ(clicks.at(1).at(0).toInt(), 4);
+}
+
+TEST_F(VantrelTabTest, TheKeyboardTabsFollowTheCaptionsAndTheirPlaces) {
+  tab->SetTabs("Crossword|Language");
+  EXPECT_EQ(tab->findChildren<RegionButton*>().size(), 2);
+  EXPECT_EQ(tab->KeyboardTab(2)->text(), "Language");
+  EXPECT_EQ(tab->KeyboardTab(2)->geometry().left(), tab->Layout().TabLeft(2));
+  EXPECT_EQ(tab->KeyboardTab(2)->geometry().right() + 1, tab->Layout().TabRight(2));
+  tab->SetTabs("");
+  EXPECT_TRUE(tab->findChildren<RegionButton*>().isEmpty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -107,6 +108,36 @@ TEST_F(DebugLogTest, AFolderThatCannotHoldTheLogIsIgnored) {
   log.DebugWriteLog(QStringLiteral("Displaying step 0"), true);
   log.DebugCloseLog();
   EXPECT_FALSE(QFile::exists(log.Path()));
+}
+
+TEST_F(DebugLogTest, SaysWhereTheLogGoesWhenItsFirstLineIsWritten) {
+  DebugLog log(path_);
+  log.LogEnabled = true;
+  ::testing::internal::CaptureStderr();
+  log.DebugWriteLog(QStringLiteral("Displaying step 0"), true);
+  log.DebugWriteLog(QStringLiteral("Adjusted main window for your current language"));
+  const std::string told = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(told, "VantrelCrossword: writing the log to " + path_.toStdString() + "\n");
+}
+
+TEST(DefaultLogPath, IsInTheStateFolder) {
+  const QByteArray oldStateHome = qgetenv("XDG_STATE_HOME");
+  const struct {
+    const char* StateHome;
+    QString Expected;
+  } cases[] = {
+      {"/tmp/state", QStringLiteral("/tmp/state/VantrelCrossword/VantrelCrossword log.html")},
+      {"", QDir::homePath() +
+               QStringLiteral("/.local/state/VantrelCrossword/VantrelCrossword log.html")},
+      // A relative folder is not a valid state folder and is passed over.
+      {"state", QDir::homePath() +
+                    QStringLiteral("/.local/state/VantrelCrossword/VantrelCrossword log.html")},
+  };
+  for (const auto& c : cases) {
+    qputenv("XDG_STATE_HOME", c.StateHome);
+    EXPECT_EQ(DefaultLogPath(), c.Expected) << c.StateHome;
+  }
+  qputenv("XDG_STATE_HOME", oldStateHome);
 }
 
 TEST(GeneralDateTime, IsTheShortDateAndTheLongTimeOfDayWithoutAZone) {

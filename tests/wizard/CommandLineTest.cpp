@@ -43,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{{"/Log", "/home/me/Pets.vcw"}, true, Kind::Crossword, "/home/me/Pets.vcw"},
         CommandLineCase{
             {"\"/home/me/Pets.vcw\"", "/log"}, true, Kind::Crossword, "/home/me/Pets.vcw"},
-        CommandLineCase{{"/home/me/notes.txt"}, false, Kind::None, ""},
+        CommandLineCase{{"/home/me/notes.txt"}, false, Kind::WordList, "/home/me/notes.txt"},
+        CommandLineCase{{"/home/me/notes.doc"}, false, Kind::None, ""},
         // Paths are never edited, whatever their folders and files are called.
         CommandLineCase{{"/home/logan/pets.vcw"}, false, Kind::Crossword, "/home/logan/pets.vcw"},
         CommandLineCase{{"/home/me/Logic puzzles/x.vcw", "--log"},

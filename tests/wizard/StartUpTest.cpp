@@ -91,10 +91,32 @@ TEST(CommandLine, AWordListStartsOnTheWordListPage) {
 
 TEST(CommandLine, AnotherKindOfFileIsNotRead) {
   WizardHarness wizard;
-  wizard.Start(WriteFile(wizard.FilePath(QStringLiteral("notes.txt")), "CAT:  A pet\r\n"));
+  wizard.Start(WriteFile(wizard.FilePath(QStringLiteral("notes.doc")), "CAT:  A pet\r\n"));
   EXPECT_EQ(wizard.Step(), 0);
   EXPECT_EQ(wizard.Session().Puzzle.Words.WordCount(), 0);
   EXPECT_TRUE(wizard.Prompter.Calls.empty());
+}
+
+TEST(CommandLine, ATextFileOpensAsAWordList) {
+  WizardHarness wizard;
+  wizard.Start(
+      WriteFile(wizard.FilePath(QStringLiteral("Pets.TXT")), "CAT:  A pet\r\nDOG:  Barks\r\n"));
+  ASSERT_EQ(wizard.Step(), 2);
+  EXPECT_EQ(wizard.Form().Pages().ListEditing->WordListBox->count(), 2);
+  EXPECT_TRUE(wizard.Prompter.Calls.empty());
+}
+
+TEST(CommandLine, AFileThatIsNotThereIsSaidToBeMissing) {
+  for (const char* name : {"gone.vcw", "gone.vwl", "gone.txt"}) {
+    WizardHarness wizard;
+    const QString path = wizard.FilePath(QString::fromLatin1(name));
+    wizard.Start(path);
+    EXPECT_EQ(wizard.Step(), 0) << name;
+    ASSERT_EQ(wizard.Prompter.Calls.size(), 1u) << name;
+    EXPECT_EQ(wizard.Prompter.Calls[0].Text,
+              QStringLiteral("There is no file named %1.").arg(path));
+    EXPECT_EQ(wizard.Prompter.Calls[0].Icon, PromptIcon::Warning);
+  }
 }
 
 TEST(CommandLine, APathThatStartsLikeTheSwitchOpensAsGivenBesideIt) {

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "controls/Contrast.h"
 #include "shell/gui/Twips.h"
 #include "shell/gui/pages/PageColumn.h"
 #include "shell/language/CodePageControls.h"
@@ -84,7 +85,10 @@ WordListPage::WordListPage(QWidget* parent) : WizardPage(parent) {
       new QLabel(QStringLiteral("Your word list must contain at least two words."), this);
   WordCountLabel->setGeometry(kEntryLeft, kButtonTop + kButtonHeight + 6, kEntryWidth, 16);
   QPalette grey = WordCountLabel->palette();
-  grey.setColor(QPalette::WindowText, grey.color(QPalette::Disabled, QPalette::WindowText));
+  // The count is worth reading even where a dark theme's grey text is faint.
+  grey.setColor(QPalette::WindowText,
+                ReadableOn(grey.color(QPalette::Disabled, QPalette::WindowText),
+                           grey.color(QPalette::Window), grey));
   WordCountLabel->setPalette(grey);
 
   WordListToolsMenu = new QMenu(this);

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString kPets = QStringLiteral(VANTREL_TEST_DATA_DIR "/cli/pets.vwl");
+
+struct Outcome {
+  int ExitCode = -1;
+  QString Out;
+  QString Err;
+};
+
+// Runs the command-line programs as a user's shell does, each in a folder and with settings of
+// its own.
+class CliMannersTest : public ::testing::Test {
+ protected:
+  QProcessEnvironment Environment() const {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("VANTREL_REGISTRY_DIR"), folder_.filePath("settings"));
+    environment.insert(QStringLiteral("VANTREL_ANSI_CODEPAGE"), QStringLiteral("1252"));
+    return environment;
+  }
+
+  // With standardOutput, what the program prints goes to that file instead of a pipe.
+  Outcome Run(const QString& program, const QStringList& arguments,
+              const QString& standardOutput = QString()) const {
+    QProcess process;
+    process.setProcessEnvironment(Environment());
+    process.setWorkingDirectory(folder_.path());
+    if (!standardOutput.isEmpty()) process.setStandardOutputFile(standardOutput);
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+  }
+
+  Outcome Maker(const QStringList& arguments, const QString& standardOutput = QString()) const {
+    return Run(QStringLiteral(VANTREL_CLI), arguments, standardOutput);
+  }
+
+  // Runs the maker on a pseudo-terminal, as in an interactive shell; returns all it showed.
+  QString MakerOnTerminal(const QStringList& arguments) const {
+    QStringList command{QStringLiteral(VANTREL_CLI)};
+    for (const QString& argument : arguments) command << u'\'' + argument + u'\'';
+    const Outcome outcome =
+        Run(QStringLiteral("script"), {"-qec", command.join(' '), QStringLiteral("/dev/null")});
+    EXPECT_EQ(outcome.ExitCode, 0) << outcome.Err.toStdString();
+    return outcome.Out;
+  }
+
+  QString Path(const QString& name) const { return folder_.filePath(name); }
+
+  // A word list with a word that crosses none of the others, so that no layout holds every word
+  // and the maker searches for as long as it is allowed.
+  QString LongSearchList() const {
+    QFile list(Path("search.vwl"));
+    EXPECT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("CAT:  A pet\r\nDOG:  Another\r\nGOAT:  A farm animal\r\nXYZ:  No crossing\r\n");
+    return list.fileName();
+  }
+
+  QTemporaryDir folder_;
+};
+
+TEST_F(CliMannersTest, UsageErrorsExitTwoNamingTheProgramAndPointingToHelp) {
+  const struct {
+    QStringList Arguments;
+    const char* Says;
+  } cases[] = {
+      {{kPets, "--bogus"}, "Unknown option 'bogus'."},
+      {{kPets, "--size", "15x"}, "Give the size as width x height"},
+      {{kPets, "--size", "x15"}, "Give the size as width x height"},
+      {{kPets, "--size", "abc"}, "Give the size as width x height"},
+      {{kPets, "--size"}, "Missing value after '--size'."},
+      {{kPets, "--seconds", "-5"}, "--seconds needs a whole number from 0 up."},
+      {{kPets, "--seconds", "ten"}, "--seconds needs a whole number from 0 up."},
+      {{kPets, "--seed", "-1"}, "--seed needs a whole number from 0 up."},
+      {{kPets, "--print-parts", "cover"}, "--print-parts takes"},
+      {{}, "Name one word list or crossword file."},
+      {{kPets, kPets}, "Name only one word list or crossword file."},
+      {{"saved.vcw", "--seed", "4"}, "A saved crossword is used as saved"},
+  };
+  for (const auto& c : cases) {
+    const Outcome outcome = Maker(c.Arguments);
+    const std::string arguments = c.Arguments.join(' ').toStdString();
+    EXPECT_EQ(outcome.ExitCode, 2) << arguments;
+    EXPECT_TRUE(outcome.Err.startsWith("vantrelcrossword-cli: ")) << outcome.Err.toStdString();
+    EXPECT_TRUE(outcome.Err.contains(QString::fromUtf8(c.Says))) << outcome.Err.toStdString();
+    EXPECT_TRUE(outcome.Err.endsWith("Try --help.\n")) << outcome.Err.toStdString();
+    EXPECT_TRUE(outcome.Out.isEmpty()) << arguments;
+  }
+}
+
+TEST_F(CliMannersTest, FilesThatCannotBeReadFailWithOneAndPrintNothing) {
+  ASSERT_TRUE(QDir(folder_.path()).mkdir("lists.vwl"));
+  const struct {
+    QStringList Arguments;
+    QString Says;
+  } cases[] = {
+      {{"lists.vwl"}, "lists.vwl is a folder, not a word list or crossword file."},
+      {{"missing.vwl"}, "There is no file named missing.vwl."},
+      {{kPets, "--seconds", "1", "--verify", "missing.txt"},
+       "The answers file missing.txt could not be read."},
+  };
+  for (const auto& c : cases) {
+    const Outcome outcome = Maker(c.Arguments);
+    EXPECT_EQ(outcome.ExitCode, 1) << c.Says.toStdString();
+    EXPECT_EQ(outcome.Err.trimmed(), c.Says);
+    EXPECT_TRUE(outcome.Out.isEmpty()) << outcome.Out.toStdString();
+  }
+}
+
+TEST_F(CliMannersTest, StandardOutputThatCannotBeWrittenIsAFailure) {
+  ASSERT_EQ(Maker({kPets, "--seed", "3", "--seconds", "1", "--save", "pets.vcw"}).ExitCode, 0);
+  for (const QStringList& arguments :
+       {QStringList{"pets.vcw", "--answers"}, QStringList{"pets.vcw"}, QStringList{"--help"},
+        QStringList{"--version"}}) {
+    const Outcome outcome = Maker(arguments, QStringLiteral("/dev/full"));
+    EXPECT_EQ(outcome.ExitCode, 1) << arguments.join(' ').toStdString();
+    EXPECT_TRUE(outcome.Err.startsWith(
+        "vantrelcrossword-cli: standard output could not be written: No space left on device"))
+        << outcome.Err.toStdString();
+  }
+}
+
+TEST_F(CliMannersTest, ProgressShowsOnATerminalOnly) {
+  const QString list = LongSearchList();
+  const QString shown = MakerOnTerminal({list, "--seconds", "3"});
+  EXPECT_TRUE(shown.contains(" layouts tried, best 3 words, ")) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(" s left\r")) << shown.toStdString();
+
+  const QString quiet = MakerOnTerminal({list, "--seconds", "2", "--quiet"});
+  EXPECT_FALSE(quiet.contains("layouts tried")) << quiet.toStdString();
+  EXPECT_TRUE(quiet.contains("3 words")) << "the puzzle itself is still printed";
+
+  const Outcome piped = Maker({list, "--seconds", "2"});
+  EXPECT_EQ(piped.ExitCode, 0);
+  EXPECT_TRUE(piped.Err.isEmpty()) << piped.Err.toStdString();
+}
+
+TEST_F(CliMannersTest, HelpAndVersionPrintWithoutOpeningAWindow) {
+  const struct {
+    QString Program;
+    QStringList Arguments;
+    const char* Says;
+  } cases[] = {
+      {QStringLiteral(VANTREL_PROGRAM), {"--help"}, "Usage: VantrelCrossword [--log] [FILE]"},
+      {QStringLiteral(VANTREL_PROGRAM), {"--version"}, "VantrelCrossword 1."},
+      {QStringLiteral(VANTREL_PROGRAM), {"some.vcw", "-h"}, "Usage: VantrelCrossword"},
+      {QStringLiteral(VANTREL_REGSVR), {"--help"}, "usage: vantrel-regsvr [-u] LIBRARY"},
+  };
+  for (const auto& c : cases) {
+    const Outcome outcome = Run(c.Program, c.Arguments);
+    EXPECT_EQ(outcome.ExitCode, 0) << c.Says;
+    EXPECT_TRUE(outcome.Out.startsWith(QString::fromUtf8(c.Says))) << outcome.Out.toStdString();
+    EXPECT_TRUE(outcome.Err.isEmpty()) << outcome.Err.toStdString();
+  }
+  const Outcome full = Run(QStringLiteral(VANTREL_PROGRAM), {"--help"}, "/dev/full");
+  EXPECT_EQ(full.ExitCode, 1);
+  EXPECT_TRUE(full.Err.startsWith("VantrelCrossword: standard output could not be written"));
+}
+
+}  // namespace
