@@ -13,9 +13,4 @@ QString ProgramFolder() {
   return QFileInfo(dataFolder).isDir() ? dataFolder : executableFolder;
 }
 
-QString PrivateProgramFolder() {
-  return QDir::cleanPath(QCoreApplication::applicationDirPath() + u'/' +
-                         QStringLiteral(VANTREL_PRIVATE_FROM_PROGRAM));
-}
-
 }  // namespace vantrel
