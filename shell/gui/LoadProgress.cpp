@@ -29,6 +29,8 @@ void LoadProgress::Show(qsizetype done, qsizetype total) {
     dialog_->setMinimumDuration(0);
     dialog_->setAutoClose(false);
     dialog_->setMaximum(kSteps);
+    // The delay has passed already: the bar shows at once, also while it stands at the start.
+    dialog_->show();
   }
   // A modal progress dialog lets the window repaint while it moves.
   dialog_->setValue(static_cast<int>(done * kSteps / std::max<qsizetype>(total, 1)));
