@@ -170,14 +170,15 @@ int RunCliMaker(const CliOptions& options, QTextStream& out, ConsolePrompter& pr
     return kExitRefused;
   }
   if (IsCrosswordPath(options.InputPath)) {
-    if (ReadCrosswordFile(options.InputPath, puzzle, settings.Pairs, listCodePage, prompter) !=
-        CrosswordReadResult::Loaded) {
-      return kExitRefused;
-    }
+    const CrosswordRead read =
+        ReadCrosswordFile(options.InputPath, puzzle, settings.Pairs, listCodePage);
+    ShowMessages(read.Result, prompter);
+    if (!read.Result.Succeeded()) return kExitRefused;
   } else {
-    if (!ReadWordListFile(options.InputPath, false, puzzle, settings.Pairs, listCodePage,
-                          prompter) ||
-        !CheckWords(puzzle, settings.Pairs, listCodePage, prompter) ||
+    const FileResult read =
+        ReadWordListFile(options.InputPath, false, puzzle, settings.Pairs, listCodePage);
+    ShowMessages(read, prompter);
+    if (!read.Succeeded() || !CheckWords(puzzle, settings.Pairs, listCodePage, prompter) ||
         !ChooseSize(options, puzzle, prompter)) {
       return kExitRefused;
     }

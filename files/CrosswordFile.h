@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "platform/FileResult.h"
+
 namespace vantrel {
 
 struct Crossword;
@@ -16,23 +18,24 @@ class Prompter;
 bool WriteCrosswordFile(const QString& path, const Crossword& puzzle, int fallbackCodePage,
                         Prompter& prompter);
 
-enum class CrosswordReadResult {
-  Loaded,            // the puzzle was replaced by the file's, finished and numbered
-  Failed,            // the user was told why; the puzzle is as it was
-  OpenedAsWordList,  // a ".vwl" file: a new puzzle was started with its words; the caller
-                     // shows the word list and then tells the user with TellOpenedAsWordList
+// What reading a crossword file came to.
+struct CrosswordRead {
+  // Done: the puzzle was replaced by the file's, finished and numbered. Otherwise the puzzle is
+  // as it was.
+  FileResult Result;
+  // A ".vwl" file instead: a new puzzle was started with its words, and Result is what reading
+  // them gave. The caller shows the word list and then OpenedAsWordListNotice().
+  bool OpenedAsWordList = false;
 };
 
 // The notice that a word list was opened as a crossword and started a new puzzle; it belongs
 // over the word list page, so the caller shows that first.
-void TellOpenedAsWordList(Prompter& prompter);
+FileMessage OpenedAsWordListNotice();
 
 // Reads a crossword file into the puzzle. The words are laid out with, and the puzzle keeps, the
 // letter pairs the file was saved with (those in force when its line of pairs is not valid); a
-// file made with pairs other than those in force is loaded with a warning. Messages go to the
-// prompter.
-CrosswordReadResult ReadCrosswordFile(const QString& path, Crossword& puzzle,
-                                      const LetterPairs& pairs, int fallbackCodePage,
-                                      Prompter& prompter);
+// file made with pairs other than those in force is loaded with a notice.
+CrosswordRead ReadCrosswordFile(const QString& path, Crossword& puzzle, const LetterPairs& pairs,
+                                int fallbackCodePage);
 
 }  // namespace vantrel

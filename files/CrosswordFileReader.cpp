@@ -9,7 +9,6 @@
 #include "files/InterchangeFileReader.h"
 #include "files/SavedWordPlacement.h"
 #include "files/WordListFile.h"
-#include "platform/Prompter.h"
 
 namespace vantrel {
 
@@ -28,17 +27,24 @@ struct SavedWord {
   int Direction = Across;
 };
 
-void TellLoadProblem(Prompter& prompter) {
-  prompter.Tell(QStringLiteral("There was a problem loading the crossword.  This could be due to "
-                               "a corrupted file."),
-                PromptIcon::Warning);
+// The notices given so far, then the warning why the file was not loaded.
+CrosswordRead NotLoaded(FileStatus status, const QString& warning, FileResult notices = {}) {
+  notices.End(status, warning);
+  return {std::move(notices)};
 }
 
-void TellInvalidData(Prompter& prompter) {
-  prompter.Tell(QStringLiteral("This crossword file contains invalid data, indicating that it was "
-                               "edited by hand.  VantrelCrossword cannot open malformed "
-                               "crosswords."),
-                PromptIcon::Warning);
+// Failed when the file could not be read, refused when a header value is no number.
+CrosswordRead LoadProblem(FileStatus status) {
+  return NotLoaded(status, QStringLiteral("There was a problem loading the crossword.  This could "
+                                          "be due to a corrupted file."));
+}
+
+CrosswordRead InvalidData(FileResult notices = {}) {
+  return NotLoaded(FileStatus::Refused,
+                   QStringLiteral("This crossword file contains invalid data, indicating that it "
+                                  "was edited by hand.  VantrelCrossword cannot open malformed "
+                                  "crosswords."),
+                   std::move(notices));
 }
 
 // "WORD:  x, y:  clue". Nothing for a line the format skips: an answer that cleans to nothing,
@@ -63,11 +69,11 @@ std::optional<SavedWord> ParseWordLine(const QString& line, int direction) {
 }
 
 // The word lines after the header; a line starting with "*" turns the following ones down.
-std::vector<SavedWord> ParseBody(const QStringList& lines, qsizetype bodyStart) {
+std::vector<SavedWord> ParseBody(const QList<QStringView>& lines, qsizetype bodyStart) {
   std::vector<SavedWord> words;
   int direction = Across;
   for (qsizetype i = bodyStart; i < lines.size(); ++i) {
-    const QString line = TrimSpaces(lines[i]);
+    const QString line = TrimSpaces(lines[i].toString());
     if (line.isEmpty() || line.startsWith(u';')) continue;
     if (line.startsWith(u'*')) {
       direction = Down;
@@ -127,69 +133,53 @@ bool EndsWithWordListExtension(const QString& path) {
 
 }  // namespace
 
-void TellOpenedAsWordList(Prompter& prompter) {
-  prompter.Tell(QStringLiteral("The file you have opened is a word list, not a completed puzzle.  "
-                               "VantrelCrossword has started a new puzzle for you using this word "
-                               "list."),
-                PromptIcon::Information);
+FileMessage OpenedAsWordListNotice() {
+  return {QStringLiteral("The file you have opened is a word list, not a completed puzzle.  "
+                         "VantrelCrossword has started a new puzzle for you using this word "
+                         "list."),
+          PromptIcon::Information};
 }
 
-CrosswordReadResult ReadCrosswordFile(const QString& path, Crossword& puzzle,
-                                      const LetterPairs& pairs, int fallbackCodePage,
-                                      Prompter& prompter) {
-  if (IsInterchangeFile(path)) return ReadInterchangeFile(path, puzzle, prompter);
+CrosswordRead ReadCrosswordFile(const QString& path, Crossword& puzzle, const LetterPairs& pairs,
+                                int fallbackCodePage) {
+  if (IsInterchangeFile(path)) return ReadInterchangeFile(path, puzzle);
   const FileBytes file = ReadFileBytes(path);
   if (file.Result == FileBytes::Outcome::TooLarge) {
-    prompter.Tell(FileTooLargeText(), PromptIcon::Warning);
-    return CrosswordReadResult::Failed;
+    return NotLoaded(FileStatus::Failed, FileTooLargeText());
   }
-  if (file.Result != FileBytes::Outcome::Read) {
-    TellLoadProblem(prompter);
-    return CrosswordReadResult::Failed;
-  }
-  const QStringList lines = SplitLines(DecodeCrosswordFile(file.Bytes, fallbackCodePage));
+  if (file.Result != FileBytes::Outcome::Read) return LoadProblem(FileStatus::Failed);
+  const QString text = DecodeCrosswordFile(file.Bytes, fallbackCodePage);
+  const QList<QStringView> lines = SplitLines(text);
   const std::optional<CrosswordHeader> header = ParseCrosswordHeader(lines);
-  if (!header) {
-    TellLoadProblem(prompter);
-    return CrosswordReadResult::Failed;
-  }
+  if (!header) return LoadProblem(FileStatus::Refused);
   Crossword loaded = PuzzleFromHeader(*header, puzzle);
 
   if (header->Width < MinimumGridSide || header->Height < MinimumGridSide) {
-    if (!EndsWithWordListExtension(path)) {
-      TellInvalidData(prompter);
-      return CrosswordReadResult::Failed;
-    }
+    if (!EndsWithWordListExtension(path)) return InvalidData();
     // Whatever the word list yields, the user now has a new puzzle made from it.
     puzzle = std::move(loaded);
-    ReadWordListFile(path, false, puzzle, pairs, fallbackCodePage, prompter);
-    return CrosswordReadResult::OpenedAsWordList;
+    return {ReadWordListFile(path, false, puzzle, pairs, fallbackCodePage), true};
   }
-  if (header->Width > MaximumGridSide || header->Height > MaximumGridSide) {
-    TellInvalidData(prompter);
-    return CrosswordReadResult::Failed;
-  }
+  if (header->Width > MaximumGridSide || header->Height > MaximumGridSide) return InvalidData();
+  FileResult notices;
   if (header->Combine != pairs.CombineSetting()) {
-    prompter.Tell(QStringLiteral("This crossword was created on a system with different language "
-                                 "settings than your computer, and may not display properly."),
-                  PromptIcon::Information);
+    notices.Tell(QStringLiteral("This crossword was created on a system with different language "
+                                "settings than your computer, and may not display properly."),
+                 PromptIcon::Information);
   }
   const std::vector<SavedWord> saved = ParseBody(lines, header->BodyStart);
   loaded.Pairs = PairsOfFile(header->Combine, pairs);
-  if (!PlaceSavedWords(loaded, saved)) {
-    TellInvalidData(prompter);
-    return CrosswordReadResult::Failed;
-  }
+  if (!PlaceSavedWords(loaded, saved)) return InvalidData(std::move(notices));
   if (loaded.Words.WordCount() < 2) {
-    prompter.Tell(QStringLiteral("This crossword file does not contain enough words to make a "
-                                 "puzzle, indicating that it was edited by hand.  VantrelCrossword "
-                                 "cannot open malformed crosswords."),
-                  PromptIcon::Warning);
-    return CrosswordReadResult::Failed;
+    return NotLoaded(FileStatus::Refused,
+                     QStringLiteral("This crossword file does not contain enough words to make a "
+                                    "puzzle, indicating that it was edited by hand.  "
+                                    "VantrelCrossword cannot open malformed crosswords."),
+                     std::move(notices));
   }
   FinishCrossword(loaded);
   puzzle = std::move(loaded);
-  return CrosswordReadResult::Loaded;
+  return {std::move(notices)};
 }
 
 }  // namespace vantrel

@@ -11,9 +11,9 @@ namespace vantrel {
 namespace {
 
 // The trimmed value of a "KEY:" line, or nothing when the line holds another key.
-std::optional<QString> KeyValue(const QString& line, QLatin1StringView key) {
+std::optional<QString> KeyValue(QStringView line, QLatin1StringView key) {
   if (!line.startsWith(key, Qt::CaseInsensitive)) return std::nullopt;
-  return TrimSpaces(line.mid(key.size()));
+  return TrimSpaces(line.mid(key.size()).toString());
 }
 
 // "True" or "False" in any case, or a number that is true when nonzero.
@@ -34,10 +34,10 @@ bool SetNumber(int& field, const QString& text) {
 
 }  // namespace
 
-std::optional<CrosswordHeader> ParseCrosswordHeader(const QStringList& lines) {
+std::optional<CrosswordHeader> ParseCrosswordHeader(const QList<QStringView>& lines) {
   CrosswordHeader header;
   for (qsizetype i = 0; i < lines.size(); ++i) {
-    const QString& line = lines[i];
+    const QStringView line = lines[i];
     if (line.startsWith(u'*')) {
       header.BodyStart = i + 1;
       return header;

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
-#include <QStringList>
+#include <QStringView>
 #include <optional>
 
 namespace vantrel {
@@ -22,7 +23,7 @@ struct CrosswordHeader {
 
 // Reads the keys at the very start of each header line, in any case; a later key overrides an
 // earlier one. Nothing when a number or truth value cannot be converted.
-std::optional<CrosswordHeader> ParseCrosswordHeader(const QStringList& lines);
+std::optional<CrosswordHeader> ParseCrosswordHeader(const QList<QStringView>& lines);
 
 // The code page a crossword's text is in: that of its character set, or fallbackCodePage when
 // it records none (-1).

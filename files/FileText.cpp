@@ -5,6 +5,7 @@
 #include "files/ProductInfo.h"
 #include "platform/AnsiCodePage.h"
 #include "platform/AtomicFile.h"
+#include "platform/RegularFile.h"
 
 namespace vantrel {
 
@@ -17,6 +18,14 @@ QByteArray EncodeFileText(const QString& text, int codePage) {
   return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
 }
 
+// A line break within a line would end it for every reader.
+QString WithoutLineBreaks(QString line) {
+  line.replace(LineEnd, QStringLiteral(" "));
+  line.replace(u'\r', u' ');
+  line.replace(u'\n', u' ');
+  return line;
+}
+
 }  // namespace
 
 QString FileTooLargeText() {
@@ -27,11 +36,11 @@ QString FileTooLargeText() {
 
 FileBytes ReadBinaryFileBytes(const QString& path) {
   using Outcome = FileBytes::Outcome;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
+  QFile file;
+  if (!OpenRegularFile(file, path)) return {};
   if (file.size() > MaximumFileSize) return {Outcome::TooLarge, {}};
-  // Reading one byte past the limit tells a file at the limit from a larger one, also for
-  // devices and pipes whose size is unknown.
+  // Reading one byte past the limit tells a file at the limit from a larger one, also for a file
+  // that grows while it is read.
   QByteArray bytes = file.read(MaximumFileSize + 1);
   if (file.error() != QFileDevice::NoError) return {};
   if (bytes.size() > MaximumFileSize) return {Outcome::TooLarge, {}};
@@ -44,7 +53,20 @@ FileBytes ReadFileBytes(const QString& path) {
   return file;
 }
 
-QStringList SplitLines(const QString& text) { return text.split(LineEnd); }
+QStringView LineReader::Next() {
+  qsizetype end = position_;
+  while (end < text_.size() && text_[end] != u'\r' && text_[end] != u'\n') ++end;
+  const QStringView line = text_.sliced(position_, end - position_);
+  const bool crLf = end + 1 < text_.size() && text_[end] == u'\r' && text_[end + 1] == u'\n';
+  position_ = end + (crLf ? 2 : 1);
+  return line;
+}
+
+QList<QStringView> SplitLines(QStringView text) {
+  QList<QStringView> lines;
+  for (LineReader reader(text); !reader.AtEnd();) lines.append(reader.Next());
+  return lines;
+}
 
 std::optional<int> ParseWholeNumber(const QString& text) {
   bool ok = false;
@@ -60,7 +82,7 @@ QStringList FileBanner(const QString& firstLine) {
 
 SaveResult SaveTextLines(const QString& path, const QStringList& lines, int codePage) {
   QString text;
-  for (const QString& line : lines) text += line + LineEnd;
+  for (const QString& line : lines) text += WithoutLineBreaks(line) + LineEnd;
   return WriteFileAtomically(path, EncodeFileText(text, codePage));
 }
 

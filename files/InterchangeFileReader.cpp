@@ -3,7 +3,6 @@
 #include "files/FileText.h"
 #include "files/IpuzFileReader.h"
 #include "files/PuzFileReader.h"
-#include "platform/Prompter.h"
 
 namespace vantrel {
 namespace {
@@ -12,9 +11,8 @@ bool IsIpuzFile(const QString& path) {
   return path.endsWith(QLatin1StringView(".ipuz"), Qt::CaseInsensitive);
 }
 
-CrosswordReadResult Refuse(Prompter& prompter, const QString& message) {
-  prompter.Tell(message, PromptIcon::Warning);
-  return CrosswordReadResult::Failed;
+CrosswordRead Refuse(FileStatus status, const QString& message) {
+  return {FileResult::Ending(status, message)};
 }
 
 }  // namespace
@@ -23,23 +21,24 @@ bool IsInterchangeFile(const QString& path) {
   return IsIpuzFile(path) || path.endsWith(QLatin1StringView(".puz"), Qt::CaseInsensitive);
 }
 
-CrosswordReadResult ReadInterchangeFile(const QString& path, Crossword& puzzle,
-                                        Prompter& prompter) {
+CrosswordRead ReadInterchangeFile(const QString& path, Crossword& puzzle) {
   const FileBytes file = ReadBinaryFileBytes(path);
-  if (file.Result == FileBytes::Outcome::TooLarge) return Refuse(prompter, FileTooLargeText());
+  if (file.Result == FileBytes::Outcome::TooLarge)
+    return Refuse(FileStatus::Failed, FileTooLargeText());
   const std::optional<InterchangeContent> content = file.Result != FileBytes::Outcome::Read
                                                         ? std::nullopt
                                                     : IsIpuzFile(path) ? ParseIpuzFile(file.Bytes)
                                                                        : ParsePuzFile(file.Bytes);
   if (!content) {
-    return Refuse(prompter, QStringLiteral("VantrelCrossword cannot read this file as an ipuz or "
-                                           "Across Lite crossword puzzle.  It may be damaged, or "
-                                           "hold another kind of puzzle."));
+    return Refuse(FileStatus::Refused,
+                  QStringLiteral("VantrelCrossword cannot read this file as an ipuz or "
+                                 "Across Lite crossword puzzle.  It may be damaged, or "
+                                 "hold another kind of puzzle."));
   }
   if (const std::optional<QString> refusal = PuzzleFromInterchange(*content, puzzle)) {
-    return Refuse(prompter, *refusal);
+    return Refuse(FileStatus::Refused, *refusal);
   }
-  return CrosswordReadResult::Loaded;
+  return {};
 }
 
 }  // namespace vantrel

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+
+#include "platform/FileResult.h"
 
 namespace vantrel {
 
@@ -14,13 +17,17 @@ class WordList;
 // and any earlier file stay as they were.
 bool WriteWordListFile(const QString& path, WordList& words, int codePage, Prompter& prompter);
 
+// Told now and then while a long list is read: how far it has come, of how far it goes.
+using ReadProgress = std::function<void(qsizetype done, qsizetype total)>;
+
 // Reads the words and clues of a word-list or other text file (in the code page), or of a
 // crossword file when the path ends in "vcw" (in the code page its header names, codePage when
 // none; its title becomes the puzzle's). Without append the puzzle's list is replaced and
 // WordListChanged cleared; with append the entries are added. Duplicates and one-letter words
-// are dropped. Returns whether the list holds a word afterwards (a crossword file: whether it
-// was read); a file that cannot be read leaves the list as it was.
-bool ReadWordListFile(const QString& path, bool append, Crossword& puzzle, const LetterPairs& pairs,
-                      int codePage, Prompter& prompter);
+// are dropped. Done when the list holds a word afterwards (a crossword file: when it was read),
+// with notices about what the file held; a file that cannot be read leaves the list as it was.
+FileResult ReadWordListFile(const QString& path, bool append, Crossword& puzzle,
+                            const LetterPairs& pairs, int codePage,
+                            const ReadProgress& progress = nullptr);
 
 }  // namespace vantrel

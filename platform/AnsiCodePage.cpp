@@ -13,16 +13,22 @@ namespace {
 
 constexpr int kWesternCodePage = 1252;
 
+constexpr int kWesternCharset = 0;
+
 struct CharsetCodePage {
   int Charset;
   int CodePage;
+  // Whether a system with this code page reports the character set. Thai and Vietnamese systems
+  // report the Western one: their own are reached only by choosing the region.
+  bool Detected;
 };
 
 // Font character-set numbers and the code page that holds each script; 0, the system's own
 // code page, is not among them.
 constexpr CharsetCodePage kCharsetCodePages[] = {
-    {161, 1253}, {162, 1254}, {163, 1258}, {177, 1255}, {178, 1256}, {186, 1257}, {204, 1251},
-    {222, 874},  {238, 1250}, {128, 932},  {129, 949},  {134, 936},  {136, 950},
+    {161, 1253, true}, {162, 1254, true}, {163, 1258, false}, {177, 1255, true}, {178, 1256, true},
+    {186, 1257, true}, {204, 1251, true}, {222, 874, false},  {238, 1250, true}, {128, 932, true},
+    {129, 949, true},  {134, 936, true},  {136, 950, true},
 };
 
 bool IsConvertedCodePage(int codePage) {
@@ -118,12 +124,19 @@ int AnsiCodeOf(QChar c, int codePage) {
 }
 
 int CodePageForCharset(int charset) {
-  constexpr int kSystemCharset = 0;
-  if (charset == kSystemCharset) return LocaleAnsiCodePage();
+  if (charset == kWesternCharset) return LocaleAnsiCodePage();
   const auto* found =
       std::find_if(std::begin(kCharsetCodePages), std::end(kCharsetCodePages),
                    [charset](const CharsetCodePage& entry) { return entry.Charset == charset; });
   return found == std::end(kCharsetCodePages) ? kWesternCodePage : found->CodePage;
+}
+
+int CharsetForCodePage(int codePage) {
+  const auto* found =
+      std::find_if(std::begin(kCharsetCodePages), std::end(kCharsetCodePages),
+                   [codePage](const CharsetCodePage& entry) { return entry.CodePage == codePage; });
+  return found == std::end(kCharsetCodePages) || !found->Detected ? kWesternCharset
+                                                                  : found->Charset;
 }
 
 int AnsiCodePageForLocale(const QLocale& locale) {

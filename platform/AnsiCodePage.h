@@ -37,7 +37,7 @@ QByteArray EncodeAnsiEscaping(const QString& text, int codePage, const AnsiEscap
 
 // Decodes bytes of the code page. Bytes that start with a UTF-8 byte-order mark, or that are
 // valid UTF-8 and hold non-ASCII bytes, are taken as UTF-8 instead. A byte the code page does not
-// define becomes U+FFFD.
+// define becomes a character that EncodeAnsi turns back into that byte (ConvertFromCodePage).
 QString DecodeAnsi(const QByteArray& bytes, int codePage);
 
 // The byte value of the character in the code page (for double-byte pages the two bytes as
@@ -49,6 +49,11 @@ int AnsiCodeOf(QChar c, int codePage);
 // narrow-character program on Windows writes in it: 1252 on a Western system, but 874 or 1258 on
 // a Thai or Vietnamese one, whose detected character set is 0 too.
 int CodePageForCharset(int charset);
+
+// The character set a system whose ANSI code page this is reports (932 gives 128, 1251 gives
+// 204, ...): the other way round from CodePageForCharset, except that Western, Thai, Vietnamese
+// and every code page without a set of its own give 0.
+int CharsetForCodePage(int codePage);
 
 // The code page customary for the locale's language (and, for Chinese, its script).
 int AnsiCodePageForLocale(const QLocale& locale);

@@ -5,8 +5,11 @@
 
 #include <QSysInfo>
 #include <algorithm>
+#include <bitset>
 #include <cstring>
+#include <functional>
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace vantrel {
@@ -61,10 +64,16 @@ iconv_t ConverterFor(int codePage, Direction direction) {
 // texts with many characters the code page lacks are fed in slices.
 constexpr size_t kSliceBytes = 1024;
 
-// Runs the whole input through the converter. Where the converter refuses input, refusedLength
-// tells how many bytes the refused character takes; they are skipped and replacement is written.
-QByteArray Convert(iconv_t converter, QByteArrayView input, QByteArrayView replacement,
-                   qsizetype (*refusedLength)(QByteArrayView rest)) {
+// What to do with input the converter refuses: how many bytes of it to skip, and what to write
+// in their place.
+struct Refusal {
+  qsizetype Length;
+  QByteArray Output;
+};
+using RefusalHandler = std::function<Refusal(QByteArrayView rest)>;
+
+// Runs the whole input through the converter; where it refuses input, refused tells what to do.
+QByteArray Convert(iconv_t converter, QByteArrayView input, const RefusalHandler& refused) {
   QByteArray output(input.size() * 2 + 16, Qt::Uninitialized);
   qsizetype written = 0;
   // The error that stopped the converter, 0 when it used up its input.
@@ -94,16 +103,69 @@ QByteArray Convert(iconv_t converter, QByteArrayView input, QByteArrayView repla
     // Some code pages (1258) hold a letter back to combine it with a following accent; it comes
     // out before the replacement so the text keeps its order.
     run(nullptr, nullptr);
-    in += std::min(refusedLength(QByteArrayView(in, end)), static_cast<qsizetype>(end - in));
-    if (output.size() - written < replacement.size()) {
-      output.resize(std::max(output.size() * 2, written + replacement.size()));
+    const Refusal refusal = refused(QByteArrayView(in, end));
+    in += std::min(refusal.Length, static_cast<qsizetype>(end - in));
+    if (output.size() - written < refusal.Output.size()) {
+      output.resize(std::max(output.size() * 2, written + refusal.Output.size()));
     }
-    std::memcpy(output.data() + written, replacement.data(), replacement.size());
-    written += replacement.size();
+    std::memcpy(output.data() + written, refusal.Output.data(), refusal.Output.size());
+    written += refusal.Output.size();
   }
   run(nullptr, nullptr);
   output.resize(written);
   return output;
+}
+
+// The character a byte that the code page does not define is read as, so that it is written
+// back as the same byte: as the Windows tables do, the C1 control characters stand for bytes
+// 0x80 to 0x9F; private-use characters that no code page we convert maps (the Chinese and
+// Japanese ones map lower private-use blocks) stand for the others.
+constexpr unsigned char kLastC1Control = 0x9F;
+constexpr char16_t kPrivateUseStandIns = 0xF800;
+
+char16_t StandInFor(unsigned char byte) {
+  return byte <= kLastC1Control ? char16_t(byte) : char16_t(kPrivateUseStandIns + byte);
+}
+
+// The byte a character stands in for, when it is one of the stand-ins.
+std::optional<unsigned char> StoodInByte(char16_t c) {
+  if (c >= 0x80 && c <= kLastC1Control) return static_cast<unsigned char>(c);
+  if (c > kPrivateUseStandIns + kLastC1Control && c <= kPrivateUseStandIns + 0xFF) {
+    return static_cast<unsigned char>(c - kPrivateUseStandIns);
+  }
+  return std::nullopt;
+}
+
+// Whether the converter refuses the byte when it stands alone, as it does a byte the code page
+// does not define and the first byte of a pair.
+bool RefusesAlone(iconv_t converter, unsigned char byte) {
+  char input = static_cast<char>(byte);
+  char* in = &input;
+  size_t inLeft = 1;
+  char output[16];
+  char* out = output;
+  size_t outLeft = sizeof output;
+  iconv(converter, nullptr, nullptr, nullptr, nullptr);
+  const bool refused = iconv(converter, &in, &inLeft, &out, &outLeft) == kIconvFailed;
+  // A letter held back for an accent that never comes.
+  iconv(converter, nullptr, nullptr, &out, &outLeft);
+  return refused;
+}
+
+// The bytes a stand-in may be written as: those the code page refuses alone. Any other byte is a
+// character of the code page, which a stand-in must not turn into.
+const std::bitset<256>& RefusedBytes(int codePage) {
+  thread_local std::map<int, std::bitset<256>> refusedByCodePage;
+  auto found = refusedByCodePage.find(codePage);
+  if (found == refusedByCodePage.end()) {
+    std::bitset<256> refused;
+    const iconv_t converter = ConverterFor(codePage, Direction::FromCodePage);
+    for (int byte = 0x80; byte <= 0xFF && converter != kNoConverter; ++byte) {
+      refused[byte] = RefusesAlone(converter, static_cast<unsigned char>(byte));
+    }
+    found = refusedByCodePage.emplace(codePage, refused).first;
+  }
+  return found->second;
 }
 
 qsizetype RefusedUtf16Length(QByteArrayView rest) {
@@ -115,25 +177,29 @@ qsizetype RefusedUtf16Length(QByteArrayView rest) {
   return 2;
 }
 
-qsizetype RefusedByteLength(QByteArrayView) { return 1; }
-
 }  // namespace
 
 QByteArray ConvertToCodePage(QStringView text, int codePage) {
   const iconv_t converter = ConverterFor(codePage, Direction::ToCodePage);
   if (converter == kNoConverter) return text.toLatin1();
   const QByteArrayView utf16(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
-  return Convert(converter, utf16, "?", RefusedUtf16Length);
+  return Convert(converter, utf16, [codePage](QByteArrayView rest) {
+    const qsizetype length = RefusedUtf16Length(rest);
+    char16_t unit = 0;
+    if (length == 2) std::memcpy(&unit, rest.data(), sizeof unit);
+    const std::optional<unsigned char> byte = StoodInByte(unit);
+    if (byte && RefusedBytes(codePage)[*byte]) return Refusal{length, QByteArray(1, char(*byte))};
+    return Refusal{length, QByteArray("?")};
+  });
 }
 
 QString ConvertFromCodePage(QByteArrayView bytes, int codePage) {
   const iconv_t converter = ConverterFor(codePage, Direction::FromCodePage);
   if (converter == kNoConverter) return QString::fromLatin1(bytes);
-  const char16_t replacement = QChar::ReplacementCharacter;
-  const QByteArray utf16 =
-      Convert(converter, bytes,
-              QByteArrayView(reinterpret_cast<const char*>(&replacement), sizeof replacement),
-              RefusedByteLength);
+  const QByteArray utf16 = Convert(converter, bytes, [](QByteArrayView rest) {
+    const char16_t standIn = StandInFor(static_cast<unsigned char>(rest.front()));
+    return Refusal{1, QByteArray(reinterpret_cast<const char*>(&standIn), sizeof standIn)};
+  });
   return QString(reinterpret_cast<const QChar*>(utf16.constData()), utf16.size() / 2);
 }
 

@@ -1,7 +1,5 @@
 #include "shell/branding/BrandingFile.h"
 
-#include <QRegularExpression>
-
 #include "Version.h"
 #include "engine/TextTrim.h"
 #include "files/FileText.h"
@@ -101,10 +99,9 @@ QString ValueOf(const BrandingFileContents& contents, Entry entry) {
 }  // namespace
 
 std::optional<BrandingFileContents> ParseBrandingFile(const QString& text) {
-  static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
   BrandingFileContents contents;
-  for (const QString& rawLine : text.split(lineEnd)) {
-    const QString line = TrimSpaces(rawLine);
+  for (const QStringView rawLine : SplitLines(text)) {
+    const QString line = TrimSpaces(rawLine.toString());
     if (line.isEmpty() || line.startsWith(u';')) continue;
     for (const Key& key : kKeys) {
       if (!line.startsWith(key.Name, Qt::CaseInsensitive)) continue;

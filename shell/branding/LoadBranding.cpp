@@ -1,7 +1,9 @@
 #include "shell/branding/LoadBranding.h"
 
+#include <QFile>
 #include <QImageReader>
 
+#include "platform/RegularFile.h"
 #include "shell/branding/BrandingFile.h"
 #include "shell/branding/ProgramPath.h"
 
@@ -10,10 +12,13 @@ namespace vantrel {
 namespace {
 
 // Bitmaps, icons, GIF, JPEG and PNG pictures load; a picture in a format we cannot read, or a
-// missing file, gives none.
+// missing file, gives none, and so does anything but a regular file.
 QImage LoadPicture(const QString& path, const QString& programFolder) {
-  if (path.isEmpty()) return QImage();
-  QImageReader reader(ResolveProgramPath(path, programFolder));
+  QFile file;
+  if (path.isEmpty() || !OpenRegularFile(file, ResolveProgramPath(path, programFolder))) {
+    return QImage();
+  }
+  QImageReader reader(&file);
   reader.setDecideFormatFromContent(true);
   return reader.read();
 }

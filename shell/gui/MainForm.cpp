@@ -81,7 +81,7 @@ MainForm::MainForm(const MainFormServices& services, QWidget* parent)
   Nav->setGeometry(TwipsRect(0, 5070, 7500, 600));
 
   files_ = std::make_unique<PuzzleFileCommands>(session_, services_.Options, services_.Prompts,
-                                                services_.Dialogs);
+                                                services_.Dialogs, *this);
   editor_ = std::make_unique<WordListEditor>(*pages_.ListEditing, session_, services_.Options,
                                              services_.Prompts, *files_);
   progress_ = std::make_unique<GenerationProgress>(*Notice, *this, log_);

@@ -5,6 +5,7 @@
 #include "files/WordListFile.h"
 #include "platform/FileDialogs.h"
 #include "shell/Settings.h"
+#include "shell/gui/LoadProgress.h"
 #include "shell/gui/PuzzleSession.h"
 
 namespace vantrel {
@@ -19,8 +20,30 @@ QString AskSavePath(FileDialogs& dialogs, const FileDialogText& text) {
 }  // namespace
 
 PuzzleFileCommands::PuzzleFileCommands(PuzzleSession& session, const Settings& settings,
-                                       Prompter& prompter, FileDialogs& dialogs)
-    : session_(session), settings_(settings), prompter_(prompter), dialogs_(dialogs) {}
+                                       Prompter& prompter, FileDialogs& dialogs, QWidget& window)
+    : session_(session),
+      settings_(settings),
+      prompter_(prompter),
+      dialogs_(dialogs),
+      window_(window) {}
+
+CrosswordRead PuzzleFileCommands::ReadCrossword(const QString& path) {
+  const CrosswordRead read =
+      ReadCrosswordFile(path, session_.Puzzle, settings_.Pairs, session_.ListCodePage());
+  ShowMessages(read.Result, prompter_);
+  return read;
+}
+
+bool PuzzleFileCommands::ReadWordList(const QString& path, bool append) {
+  FileResult result;
+  {
+    LoadProgress progress(window_);
+    result = ReadWordListFile(path, append, session_.Puzzle, settings_.Pairs,
+                              session_.ListCodePage(), progress.Reporter());
+  }
+  ShowMessages(result, prompter_);
+  return result.Succeeded();
+}
 
 void PuzzleFileCommands::SaveCrossword() {
   const QString chosen = AskSavePath(dialogs_, SaveCrosswordDialog);
@@ -48,10 +71,7 @@ void PuzzleFileCommands::WriteWordList(const QString& path) {
 bool PuzzleFileCommands::MergeWordList() {
   const QString path = dialogs_.ShowOpenDialog(QString::fromLatin1(OpenWordListDialog.Filter),
                                                QString::fromLatin1(OpenWordListDialog.Title));
-  if (path.isEmpty() || !ReadWordListFile(path, true, session_.Puzzle, settings_.Pairs,
-                                          session_.ListCodePage(), prompter_)) {
-    return false;
-  }
+  if (path.isEmpty() || !ReadWordList(path, true)) return false;
   session_.WordListFileName = session_.WordListFileName.isEmpty() ? path : QString();
   return true;
 }

@@ -2,6 +2,10 @@
 
 #include <QString>
 
+#include "files/CrosswordFile.h"
+
+class QWidget;
+
 namespace vantrel {
 
 struct PuzzleSession;
@@ -9,11 +13,20 @@ struct Settings;
 class Prompter;
 class FileDialogs;
 
-// Saving the puzzle and its word list, and merging another word list into the current one.
+// Opening and saving the puzzle and its word list, and merging another word list into the
+// current one. What the files held is shown over the window.
 class PuzzleFileCommands {
  public:
   PuzzleFileCommands(PuzzleSession& session, const Settings& settings, Prompter& prompter,
-                     FileDialogs& dialogs);
+                     FileDialogs& dialogs, QWidget& window);
+
+  // Reads a crossword file into the puzzle and shows what reading it told, except the notice
+  // that a word list was taken for a new puzzle, which belongs over the word list page.
+  CrosswordRead ReadCrossword(const QString& path);
+
+  // Reads a word list into the puzzle's list (replacing it unless append), with a progress bar
+  // while a long one loads, and shows what reading it told. True when the list was read.
+  bool ReadWordList(const QString& path, bool append);
 
   // SaveCrosswordButton: asks for a name and saves the puzzle there.
   void SaveCrossword();
@@ -35,6 +48,7 @@ class PuzzleFileCommands {
   const Settings& settings_;
   Prompter& prompter_;
   FileDialogs& dialogs_;
+  QWidget& window_;
 };
 
 }  // namespace vantrel

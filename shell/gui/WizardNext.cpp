@@ -2,7 +2,6 @@
 #include "engine/Crossword.h"
 #include "files/CrosswordFile.h"
 #include "files/FileNames.h"
-#include "files/WordListFile.h"
 #include "platform/FileDialogs.h"
 #include "platform/Prompter.h"
 #include "shell/Settings.h"
@@ -207,33 +206,26 @@ Wizard::NextStep Wizard::NextFromSize() {
 
 bool Wizard::OpenCrosswordFile(const QString& path) {
   PuzzleSession& session = form_.Session();
-  const MainFormServices& services = form_.Services();
-  switch (ReadCrosswordFile(path, session.Puzzle, services.Options.Pairs, session.ListCodePage(),
-                            services.Prompts)) {
-    case CrosswordReadResult::Loaded:
-      session.PrimaryWord = 0;
-      form_.UpdateFont(session.Puzzle.PuzzleCodePage);
-      form_.Pages().Preview->ShowLoadedPuzzleFrame(true);
-      CurrentStep = WizardStep::Preview;
-      return true;
-    case CrosswordReadResult::OpenedAsWordList:
-      session.PrimaryWord = 0;
-      session.CrosswordFileName.clear();
-      ShowStepAt(WizardStep::WordList);
-      TellOpenedAsWordList(services.Prompts);
-      return false;
-    case CrosswordReadResult::Failed:
-      break;
+  const CrosswordRead read = form_.Files().ReadCrossword(path);
+  if (read.OpenedAsWordList) {
+    session.PrimaryWord = 0;
+    session.CrosswordFileName.clear();
+    ShowStepAt(WizardStep::WordList);
+    const FileMessage notice = OpenedAsWordListNotice();
+    form_.Services().Prompts.Tell(notice.Text, notice.Icon);
+    return false;
   }
-  return false;
+  if (!read.Result.Succeeded()) return false;
+  session.PrimaryWord = 0;
+  form_.UpdateFont(session.Puzzle.PuzzleCodePage);
+  form_.Pages().Preview->ShowLoadedPuzzleFrame(true);
+  CurrentStep = WizardStep::Preview;
+  return true;
 }
 
 bool Wizard::OpenWordListFile(const QString& path) {
-  PuzzleSession& session = form_.Session();
-  const MainFormServices& services = form_.Services();
-  session.PrimaryWord = 0;
-  return ReadWordListFile(path, false, session.Puzzle, services.Options.Pairs,
-                          session.ListCodePage(), services.Prompts);
+  form_.Session().PrimaryWord = 0;
+  return form_.Files().ReadWordList(path, false);
 }
 
 }  // namespace vantrel

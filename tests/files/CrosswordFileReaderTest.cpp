@@ -37,16 +37,21 @@ QByteArray WithWords(std::initializer_list<const char*> words) {
   return Lines({"Width:  8", "Height:  6", "* Across words", "CAT:  2, 2:  A pet"}) + Lines(words);
 }
 
+// The three ways a read ends for the window.
+enum class Ending { Loaded, NotLoaded, OpenedAsWordList };
+
 struct ReadOutcome {
-  CrosswordReadResult Result;
+  Ending Result;
   Crossword Puzzle;
   QStringList Messages;
 };
 
 ReadOutcome Read(const QString& path, Crossword puzzle, const LetterPairs& pairs = LetterPairs()) {
-  ScriptedPrompter prompter;
-  const CrosswordReadResult result = ReadCrosswordFile(path, puzzle, pairs, 1252, prompter);
-  return {result, std::move(puzzle), Shown(prompter)};
+  const CrosswordRead read = ReadCrosswordFile(path, puzzle, pairs, 1252);
+  const Ending ending = read.OpenedAsWordList     ? Ending::OpenedAsWordList
+                        : read.Result.Succeeded() ? Ending::Loaded
+                                                  : Ending::NotLoaded;
+  return {ending, std::move(puzzle), Shown(read.Result)};
 }
 
 ReadOutcome ReadBytes(const QByteArray& bytes, const LetterPairs& pairs = LetterPairs(),
@@ -63,7 +68,7 @@ void ExpectRefused(const QString& path, const QStringList& messages) {
 
   const ReadOutcome outcome = Read(path, before);
 
-  EXPECT_EQ(outcome.Result, CrosswordReadResult::Failed);
+  EXPECT_EQ(outcome.Result, Ending::NotLoaded);
   EXPECT_EQ(outcome.Messages, messages);
   EXPECT_EQ(DescribePuzzle(outcome.Puzzle), DescribePuzzle(before));
   EXPECT_EQ(Entries(outcome.Puzzle.Words), Entries(before.Words));
@@ -83,13 +88,6 @@ TEST(CrosswordFileReader, ASavedPuzzleOpensAsItWasSaved) {
       {"right to left with letter pairs", testing::DutchPuzzle(), testing::DutchPairs()},
       {"Greek", testing::GreekPuzzle(), LetterPairs()},
       {"Cyrillic", testing::CyrillicPuzzle(), LetterPairs()},
-      // A word list whose lines end in line feeds alone gives clues like these.
-      {"clues holding lone line breaks",
-       testing::MakeFinishedPuzzle(
-           6, 5,
-           {{"CAT", "Line\nfeeds\n", 1, 1, Across}, {"CAR", "Carriage\rreturns\r", 1, 1, Down}},
-           LetterPairs()),
-       LetterPairs()},
   };
   for (const testing::PuzzleCase& test : cases) {
     SCOPED_TRACE(test.Name);
@@ -100,7 +98,7 @@ TEST(CrosswordFileReader, ASavedPuzzleOpensAsItWasSaved) {
 
     const ReadOutcome outcome = Read(saved.Path(), Crossword(), test.Pairs);
 
-    EXPECT_EQ(outcome.Result, CrosswordReadResult::Loaded);
+    EXPECT_EQ(outcome.Result, Ending::Loaded);
     EXPECT_TRUE(outcome.Messages.isEmpty());
     const Crossword& loaded = outcome.Puzzle;
     QStringList expected = DescribePuzzle(test.Puzzle);
@@ -118,11 +116,71 @@ TEST(CrosswordFileReader, ASavedPuzzleOpensAsItWasSaved) {
   }
 }
 
+TEST(CrosswordFileReader, LineBreaksWithinAClueComeBackAsSpaces) {
+  const testing::SavedCrossword saved(testing::MakeFinishedPuzzle(
+      6, 5, {{"CAT", "Line\nfeeds\n", 1, 1, Across}, {"CAR", "Carriage\r\nreturns\r", 1, 1, Down}},
+      LetterPairs()));
+  ASSERT_TRUE(saved.Written());
+
+  const ReadOutcome outcome = Read(saved.Path(), Crossword());
+
+  ASSERT_EQ(outcome.Result, Ending::Loaded);
+  EXPECT_EQ(Entries(outcome.Puzzle.Words), (QStringList{"CAT=Line feeds", "CAR=Carriage returns"}));
+}
+
+// The file with its lines ended otherwise: by LF, by CR, or by each of the three in turn.
+QByteArray WithLineEnds(const QByteArray& crLfFile, const QList<QByteArray>& lineEnds) {
+  const QList<QByteArray> lines = crLfFile.split('\n');
+  QByteArray file;
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    file +=
+        lines[i].endsWith('\r') ? lines[i].chopped(1) + lineEnds[i % lineEnds.size()] : lines[i];
+  }
+  return file;
+}
+
+const std::pair<const char*, QList<QByteArray>> kOtherLineEnds[] = {
+    {"LF", {"\n"}},
+    {"CR", {"\r"}},
+    {"mixed", {"\n", "\r", "\r\n"}},
+};
+
+TEST(CrosswordFileReader, AFileWithOtherLineEndsReadsLikeItsCrLfTwin) {
+  const QByteArray crLf = testing::FixtureBytes("pets.vcw");
+  ASSERT_TRUE(crLf.contains("\r\n"));
+  const ReadOutcome twin = ReadBytes(crLf);
+  ASSERT_EQ(twin.Result, Ending::Loaded);
+  for (const auto& [name, lineEnds] : kOtherLineEnds) {
+    SCOPED_TRACE(name);
+    const ReadOutcome outcome = ReadBytes(WithLineEnds(crLf, lineEnds));
+
+    EXPECT_EQ(outcome.Result, Ending::Loaded);
+    EXPECT_EQ(outcome.Messages, QStringList());
+    EXPECT_EQ(DescribePuzzle(outcome.Puzzle), DescribePuzzle(twin.Puzzle));
+    EXPECT_EQ(Entries(outcome.Puzzle.Words), Entries(twin.Puzzle.Words));
+  }
+}
+
+TEST(CrosswordFileReader, ADamagedFileIsRefusedWhateverItsLineEnds) {
+  const std::pair<QByteArray, QString> damaged[] = {
+      {WithHeader({"Width:  4", "Height:  6"}), InvalidData},
+      {WithWords({"DOG:  7, 4:  Runs to column 9"}), InvalidData},
+      {WithHeader({"Width:  8", "Height:  6", "CodePage:  Greek"}), LoadProblem},
+      {Lines({"Width:  8", "Height:  6", "* Across words", "CAT:  2, 2:  Alone"}), NotEnoughWords},
+  };
+  for (const auto& [name, lineEnds] : kOtherLineEnds) {
+    for (const auto& [bytes, message] : damaged) {
+      SCOPED_TRACE(std::string(name) + ": " + message.toStdString());
+      ExpectRefused(WithLineEnds(bytes, lineEnds), {message});
+    }
+  }
+}
+
 TEST(CrosswordFileReader, LeavesOutUnplacedWordsAndKeepsFileOrder) {
   const ReadOutcome outcome =
       Read(QStringLiteral(VANTREL_TEST_DATA_DIR "/files/pets.vcw"), Crossword());
 
-  ASSERT_EQ(outcome.Result, CrosswordReadResult::Loaded);
+  ASSERT_EQ(outcome.Result, Ending::Loaded);
   EXPECT_EQ(Entries(outcome.Puzzle.Words),
             (QStringList{"CAT=A small pet", "RYE=A grain", "CAR=Drives on roads", "TOE= "}));
   EXPECT_EQ(outcome.Puzzle.PuzzleSignature, "1CAT2RYE3CAR4TOE;8;6");
@@ -134,7 +192,7 @@ TEST(CrosswordFileReader, ReadsHeaderKeysAtTheStartOfTheLineInAnyCase) {
                             "Width:  8", "Author:", "cOpYrIgHt:   (c) Ann  ", "CodePage:  0",
                             "Unknown:  ignored", "rightToLeft:  false"}));
 
-  ASSERT_EQ(outcome.Result, CrosswordReadResult::Loaded);
+  ASSERT_EQ(outcome.Result, Ending::Loaded);
   EXPECT_EQ(outcome.Puzzle.CrosswordTitle, "Lower case");
   EXPECT_EQ(outcome.Puzzle.GridWidth, 8);
   EXPECT_EQ(outcome.Puzzle.GridHeight, 6);
@@ -179,7 +237,7 @@ TEST(CrosswordFileReader, ReadsTruthValuesForRightToLeft) {
         ReadBytes(Lines({"Width:  8", "Height:  6", line, "* Across words", "CAT:  4, 2:  A pet",
                          "* Down words", "CAR:  4, 2:  Drives"}));
 
-    ASSERT_EQ(outcome.Result, CrosswordReadResult::Loaded);
+    ASSERT_EQ(outcome.Result, Ending::Loaded);
     EXPECT_EQ(outcome.Puzzle.PuzzleRightToLeft, rightToLeft);
   }
 }
@@ -189,7 +247,7 @@ TEST(CrosswordFileReader, ReadsTheWordLines) {
       {"", "   ; indented comment", "  RYE:  2, 4  :\tA\tgrain\t ", "* Down words", "* Still down",
        "CAR: 2 ,2:  Drives: on roads", "TOE:  4, 2:", "", "too late:  9, 9"}));
 
-  ASSERT_EQ(outcome.Result, CrosswordReadResult::Loaded);
+  ASSERT_EQ(outcome.Result, Ending::Loaded);
   EXPECT_EQ(Entries(outcome.Puzzle.Words),
             (QStringList{"CAT=A pet", "RYE=A grain", "CAR=Drives: on roads", "TOE= "}));
   EXPECT_EQ(outcome.Puzzle.Grid.Placed(),
@@ -232,7 +290,7 @@ TEST(CrosswordFileReader, WarnsWhenTheLetterPairsDiffer) {
 
     const ReadOutcome outcome = ReadBytes(bytes, pairs);
 
-    EXPECT_EQ(outcome.Result, CrosswordReadResult::Loaded);
+    EXPECT_EQ(outcome.Result, Ending::Loaded);
     EXPECT_EQ(outcome.Messages, test.Warns ? QStringList{OtherLanguageSettings} : QStringList());
     EXPECT_EQ(pairs.CombineSetting(), test.Setting);
   }
@@ -246,7 +304,7 @@ TEST(CrosswordFileReader, LaysWordsOutWithThePairsTheFileWasSavedWith) {
                                       .replace("CAR:  2, 2:  Drives", "JAS:  3, 1:  Coat");
   const ReadOutcome opened = ReadBytes(withoutPairs, testing::DutchPairs());
 
-  ASSERT_EQ(opened.Result, CrosswordReadResult::Loaded);
+  ASSERT_EQ(opened.Result, Ending::Loaded);
   EXPECT_EQ(opened.Messages, QStringList{OtherLanguageSettings});
   EXPECT_EQ(opened.Puzzle.AnswerText, "BIJAS");
 
@@ -255,7 +313,7 @@ TEST(CrosswordFileReader, LaysWordsOutWithThePairsTheFileWasSavedWith) {
   ASSERT_TRUE(WriteCrosswordFile(folder.Path("dutch.vcw"), testing::DutchPuzzle(), 1252, prompter));
   const ReadOutcome dutch = Read(folder.Path("dutch.vcw"), Crossword(), LetterPairs());
 
-  ASSERT_EQ(dutch.Result, CrosswordReadResult::Loaded);
+  ASSERT_EQ(dutch.Result, Ending::Loaded);
   EXPECT_EQ(dutch.Messages, QStringList{OtherLanguageSettings});
   EXPECT_EQ(DescribePuzzle(dutch.Puzzle), DescribePuzzle(testing::DutchPuzzle()));
 }
@@ -279,7 +337,7 @@ TEST(CrosswordFileReader, APuzzleMadeWithPairsReopensAfterTheSettingIsCleared) {
   EXPECT_TRUE(saved.Bytes().contains("\r\nCombine:  IJ\r\n"));
   const ReadOutcome reopened = Read(saved.Path(), Crossword(), LetterPairs());
 
-  ASSERT_EQ(reopened.Result, CrosswordReadResult::Loaded);
+  ASSERT_EQ(reopened.Result, Ending::Loaded);
   EXPECT_EQ(reopened.Messages, QStringList{OtherLanguageSettings});
   EXPECT_EQ(reopened.Puzzle.AnswerText, puzzle.AnswerText);
   EXPECT_EQ(DescribePuzzle(reopened.Puzzle), DescribePuzzle(puzzle));
@@ -295,7 +353,7 @@ TEST(CrosswordFileReader, TakesAWordListForANewPuzzle) {
   const ReadOutcome outcome =
       Read(folder.Write("words.VWL", "; A word list\r\nEMU:  Bird\r\nELK: Deer\r\n"), current);
 
-  EXPECT_EQ(outcome.Result, CrosswordReadResult::OpenedAsWordList);
+  EXPECT_EQ(outcome.Result, Ending::OpenedAsWordList);
   // The caller tells the user once the word list page is up.
   EXPECT_EQ(outcome.Messages, QStringList());
   const Crossword& puzzle = outcome.Puzzle;
@@ -318,15 +376,15 @@ TEST(CrosswordFileReader, AnEmptyWordListStillStartsANewPuzzle) {
   const ReadOutcome outcome =
       Read(folder.Write("empty.vwl", "; nothing\r\n"), testing::PetsPuzzle());
 
-  EXPECT_EQ(outcome.Result, CrosswordReadResult::OpenedAsWordList);
+  EXPECT_EQ(outcome.Result, Ending::OpenedAsWordList);
   EXPECT_EQ(outcome.Messages, QStringList{NoValidWords});
   EXPECT_EQ(outcome.Puzzle.Words.WordCount(), 0);
 }
 
 TEST(CrosswordFileReader, TellsThatAWordListStartedANewPuzzle) {
-  ScriptedPrompter prompter;
-  TellOpenedAsWordList(prompter);
-  EXPECT_EQ(Shown(prompter), QStringList{OpenedWordList});
+  FileResult shown;
+  shown.Tell(OpenedAsWordListNotice().Text, OpenedAsWordListNotice().Icon);
+  EXPECT_EQ(Shown(shown), QStringList{OpenedWordList});
 }
 
 TEST(CrosswordFileReader, RefusesFilesThatAreNoCrosswords) {
@@ -354,8 +412,7 @@ TEST(CrosswordFileReader, RefusesHeaderValuesThatAreNotNumbers) {
 TEST(CrosswordFileReader, RefusesGridsFarBeyondAnyPuzzle) {
   ExpectRefused(WithHeader({"Width:  1001", "Height:  6"}), {InvalidData});
   ExpectRefused(WithHeader({"Width:  8", "Height:  2147483647"}), {InvalidData});
-  EXPECT_EQ(ReadBytes(WithHeader({"Width:  1000", "Height:  1000"})).Result,
-            CrosswordReadResult::Loaded);
+  EXPECT_EQ(ReadBytes(WithHeader({"Width:  1000", "Height:  1000"})).Result, Ending::Loaded);
 }
 
 TEST(CrosswordFileReader, RefusesWordsThatCannotBeWhereTheFileSays) {
@@ -407,11 +464,11 @@ TEST(CrosswordFileReader, ATruncatedFileNeverHalfReplacesThePuzzle) {
     Crossword before = testing::PetsPuzzle();
     before.CrosswordTitle = QStringLiteral("Before");
     const ReadOutcome outcome = Read(folder.Write("cut.vcw", whole.left(size)), before);
-    if (outcome.Result == CrosswordReadResult::Loaded) {
+    if (outcome.Result == Ending::Loaded) {
       EXPECT_TRUE(outcome.Messages.isEmpty());
       EXPECT_GE(outcome.Puzzle.Words.WordCount(), 2);
     } else {
-      ASSERT_EQ(outcome.Result, CrosswordReadResult::Failed);
+      ASSERT_EQ(outcome.Result, Ending::NotLoaded);
       ASSERT_EQ(outcome.Messages.size(), 1);
       EXPECT_TRUE(knownFailures.contains(outcome.Messages.front()));
       EXPECT_EQ(DescribePuzzle(outcome.Puzzle), DescribePuzzle(before));
@@ -425,7 +482,7 @@ TEST(CrosswordFileReader, TakesUtf8ForWhatItIs) {
                      "ΓΑΤΑ:  1, 2:  γάτα\r\n* Down\r\nΤΟΣΟ:  3, 2:  Τόσο\r\n")
           .toUtf8());
 
-  ASSERT_EQ(outcome.Result, CrosswordReadResult::Loaded);
+  ASSERT_EQ(outcome.Result, Ending::Loaded);
   EXPECT_EQ(outcome.Puzzle.CrosswordTitle, QStringLiteral("Ζώα"));
   EXPECT_EQ(Entries(outcome.Puzzle.Words),
             (QStringList{QStringLiteral("ΓΑΤΑ=γάτα"), QStringLiteral("ΤΟΣΟ=Τόσο")}));

@@ -114,9 +114,8 @@ TEST(CrosswordFileWriter, LettersOfAnyScriptComeBackWhenReopened) {
       EXPECT_TRUE(bytes.contains(test.WordBytes));
     }
     Crossword reopened;
-    ASSERT_EQ(
-        ReadCrosswordFile(folder.Path("saved.vcw"), reopened, LetterPairs(), fallback, prompter),
-        CrosswordReadResult::Loaded);
+    ASSERT_TRUE(ReadCrosswordFile(folder.Path("saved.vcw"), reopened, LetterPairs(), fallback)
+                    .Result.Succeeded());
     EXPECT_EQ(testing::DescribePuzzle(reopened), testing::DescribePuzzle(puzzle));
     EXPECT_EQ(testing::Entries(reopened.Words), testing::Entries(puzzle.Words));
   }

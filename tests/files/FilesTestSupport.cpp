@@ -1,6 +1,7 @@
 #include "FilesTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QFile>
 
@@ -69,6 +70,12 @@ QStringList Shown(const ScriptedPrompter& prompter) {
   return shown;
 }
 
+QStringList Shown(const FileResult& result) {
+  ScriptedPrompter prompter;
+  ShowMessages(result, prompter);
+  return Shown(prompter);
+}
+
 QStringList Entries(const WordList& words) {
   QStringList entries;
   for (int i = 1; i <= words.WordCount(); ++i) {
@@ -81,6 +88,12 @@ QString TestFolder::Write(const QString& name, const QByteArray& bytes) const {
   const QString path = Path(name);
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return QString();
+  return path;
+}
+
+QString TestFolder::MakeFifo(const QString& name) const {
+  const QString path = Path(name);
+  EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0) << path.toStdString();
   return path;
 }
 

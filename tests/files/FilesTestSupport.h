@@ -9,6 +9,7 @@
 #include "ScriptedPrompter.h"
 #include "engine/Crossword.h"
 #include "engine/LetterPairs.h"
+#include "platform/FileResult.h"
 
 // Lets GoogleTest show texts as text.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -26,6 +27,8 @@ QStringList DescribePuzzle(const Crossword& puzzle);
 // The messages shown, each as its icon ("information", "warning") and text: "warning: ...".
 // Every one must have had a single OK button.
 QStringList Shown(const ScriptedPrompter& prompter);
+// The same for the messages of a result, as the window shows them.
+QStringList Shown(const FileResult& result);
 
 // The entries of a list as "WORD=clue".
 QStringList Entries(const WordList& words);
@@ -35,6 +38,8 @@ class TestFolder {
  public:
   QString Path(const QString& name) const { return dir_.filePath(name); }
   QString Write(const QString& name, const QByteArray& bytes) const;
+  // A FIFO that no process writes to.
+  QString MakeFifo(const QString& name) const;
   static QByteArray Read(const QString& path);
 
  private:

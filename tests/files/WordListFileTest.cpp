@@ -96,8 +96,8 @@ TEST(WordListFileWriter, EncodesInTheGivenCodePageOrWhollyInUtf8) {
 
     EXPECT_EQ(TestFolder::Read(folder.Path("list.vwl")), c.Bytes);
     Crossword reopened;
-    ASSERT_TRUE(ReadWordListFile(folder.Path("list.vwl"), false, reopened, LetterPairs(), codePage,
-                                 prompter));
+    ASSERT_TRUE(ReadWordListFile(folder.Path("list.vwl"), false, reopened, LetterPairs(), codePage)
+                    .Succeeded());
     EXPECT_EQ(Entries(reopened.Words), Entries(words));
   }
 }
@@ -153,11 +153,6 @@ TEST(WordListFileReader, ReadsTheLinesOfAWordList) {
        {"DOG=", "TIME=10:30 daily"},
        {WordsWithoutClues(1)},
        true},
-      {"line feeds alone do not end a line",
-       "CAT: A pet\nDOG: Barks\n",
-       {"CAT=A pet\nDOG: Barks\n"},
-       {OnlyOneWord},
-       true},
       {"comments, also indented, and tabs",
        "  ; indented: comment\r\n\t; tabbed: comment\r\n;CAT: x\r\n\r\n  CAT :\tA pet\r\n"
        "DOG:\tBarks\t\r\n",
@@ -182,16 +177,64 @@ TEST(WordListFileReader, ReadsTheLinesOfAWordList) {
     Crossword puzzle;
     puzzle.Words.AppendEntry({"OLD", "Replaced"});
     puzzle.Words.WordListChanged = true;
-    ScriptedPrompter prompter;
 
-    EXPECT_EQ(ReadWordListFile(folder.Write("list.vwl", test.Bytes), false, puzzle, LetterPairs(),
-                               1252, prompter),
-              test.Result);
+    const FileResult read =
+        ReadWordListFile(folder.Write("list.vwl", test.Bytes), false, puzzle, LetterPairs(), 1252);
 
+    EXPECT_EQ(read.Succeeded(), test.Result);
     EXPECT_EQ(Entries(puzzle.Words), test.Entries);
-    EXPECT_EQ(Shown(prompter), test.Messages);
+    EXPECT_EQ(Shown(read), test.Messages);
     EXPECT_FALSE(puzzle.Words.WordListChanged);
   }
+}
+
+TEST(WordListFileReader, TakesEveryKindOfLineEnd) {
+  const std::pair<const char*, QByteArray> cases[] = {
+      {"CR LF", "; list\r\nAPPLE: a\r\n\r\nPEAR: b\r\nPLUM: c\r\n"},
+      {"LF", "; list\nAPPLE: a\n\nPEAR: b\nPLUM: c\n"},
+      {"CR", "; list\rAPPLE: a\r\rPEAR: b\rPLUM: c\r"},
+      {"mixed, without a last line end", "; list\rAPPLE: a\n\r\nPEAR: b\n\rPLUM: c"},
+  };
+  for (const auto& [name, bytes] : cases) {
+    SCOPED_TRACE(name);
+    TestFolder folder;
+    Crossword puzzle;
+
+    const FileResult read =
+        ReadWordListFile(folder.Write("list.vwl", bytes), false, puzzle, LetterPairs(), 1252);
+
+    EXPECT_TRUE(read.Succeeded());
+    EXPECT_EQ(Shown(read), QStringList());
+    EXPECT_EQ(Entries(puzzle.Words), (QStringList{"APPLE=a", "PEAR=b", "PLUM=c"}));
+  }
+}
+
+// Bytes that Windows-1252 leaves undefined are kept, each as itself, in words and clues alike.
+TEST(WordListFile, BytesTheCodePageDoesNotDefineAreSavedBackAsTheyWere) {
+  const QByteArray list = Banner +
+                          "CAF\x81:  Cr\x8D"
+                          "eme\r\n\x8F\x90X:  \x9D\r\n";
+  TestFolder folder;
+  Crossword puzzle;
+  ASSERT_TRUE(ReadWordListFile(folder.Write("odd.vwl", list), false, puzzle, LetterPairs(), 1252)
+                  .Succeeded());
+  ASSERT_EQ(puzzle.Words.WordCount(), 2);
+  ScriptedPrompter prompter;
+
+  ASSERT_TRUE(WriteWordListFile(folder.Path("again.vwl"), puzzle.Words, 1252, prompter));
+
+  EXPECT_EQ(TestFolder::Read(folder.Path("again.vwl")).toHex(' '), list.toHex(' '));
+}
+
+TEST(WordListFileWriter, ALineBreakWithinAClueCannotEndItsLine) {
+  TestFolder folder;
+  WordList words = ListOf({"CAT=A pet\r\nthat purrs\rand\nsleeps", "DOG=Barks"});
+  ScriptedPrompter prompter;
+
+  ASSERT_TRUE(WriteWordListFile(folder.Path("list.vwl"), words, 1252, prompter));
+
+  EXPECT_EQ(TestFolder::Read(folder.Path("list.vwl")),
+            Banner + "CAT:  A pet that purrs and sleeps\r\nDOG:  Barks\r\n");
 }
 
 TEST(WordListFileReader, CountsWordsAfterCombiningLetterPairs) {
@@ -199,10 +242,10 @@ TEST(WordListFileReader, CountsWordsAfterCombiningLetterPairs) {
   LetterPairs pairs;
   pairs.ParseCombineSetting("IJ");
   Crossword puzzle;
-  ScriptedPrompter prompter;
 
   EXPECT_TRUE(ReadWordListFile(folder.Write("dutch.txt", "IJ: one cell\r\nIJS: two cells\r\n"),
-                               false, puzzle, pairs, 1252, prompter));
+                               false, puzzle, pairs, 1252)
+                  .Succeeded());
 
   EXPECT_EQ(Entries(puzzle.Words), QStringList{"IJS=two cells"});
 }
@@ -212,14 +255,15 @@ TEST(WordListFileReader, AppendingKeepsTheListAndItsFlag) {
   Crossword puzzle;
   puzzle.Words.AppendEntry({"CAT", "A pet"});
   puzzle.Words.WordListChanged = true;
-  ScriptedPrompter prompter;
 
-  EXPECT_TRUE(ReadWordListFile(folder.Write("more.vwl", "DOG: Barks\r\nCAT: Another\r\n"), true,
-                               puzzle, LetterPairs(), 1252, prompter));
+  const FileResult read =
+      ReadWordListFile(folder.Write("more.vwl", "DOG: Barks\r\nCAT: Another\r\n"), true, puzzle,
+                       LetterPairs(), 1252);
 
+  EXPECT_TRUE(read.Succeeded());
   EXPECT_EQ(Entries(puzzle.Words), (QStringList{"CAT=A pet", "DOG=Barks"}));
   EXPECT_TRUE(puzzle.Words.WordListChanged);
-  EXPECT_TRUE(prompter.Calls.empty());
+  EXPECT_TRUE(read.Messages.empty());
 }
 
 TEST(WordListFileReader, AFileThatCannotBeReadLeavesTheListAsItWas) {
@@ -232,6 +276,8 @@ TEST(WordListFileReader, AFileThatCannotBeReadLeavesTheListAsItWas) {
       folder.Path("folder.vwl"),
       folder.Write("binary.vwl", QByteArray(binary, sizeof binary - 1)),
       folder.Write("huge.vwl", line.repeated(MaximumFileSize / line.size() + 1)),
+      // Never waited for: no other process will ever write to it.
+      folder.MakeFifo("fifo.vwl"),
   };
   for (const QString& path : files) {
     for (const bool append : {false, true}) {
@@ -239,11 +285,11 @@ TEST(WordListFileReader, AFileThatCannotBeReadLeavesTheListAsItWas) {
       Crossword puzzle;
       puzzle.Words.AppendEntry({"OLD", "Kept"});
       puzzle.Words.WordListChanged = true;
-      ScriptedPrompter prompter;
 
-      EXPECT_FALSE(ReadWordListFile(path, append, puzzle, LetterPairs(), 1252, prompter));
+      const FileResult read = ReadWordListFile(path, append, puzzle, LetterPairs(), 1252);
 
-      EXPECT_EQ(Shown(prompter),
+      EXPECT_EQ(read.Status, FileStatus::Failed);
+      EXPECT_EQ(Shown(read),
                 QStringList{path.endsWith("huge.vwl") ? FileTooLarge : WordListCannotOpen});
       EXPECT_EQ(Entries(puzzle.Words), QStringList{"OLD=Kept"});
       EXPECT_TRUE(puzzle.Words.WordListChanged);
@@ -261,12 +307,22 @@ TEST(WordListFileReader, ReadsALargeListWhole) {
   }
   ASSERT_GT(text.size(), 1024 * 1024);
   Crossword puzzle;
-  ScriptedPrompter prompter;
+  std::vector<std::pair<qsizetype, qsizetype>> progress;
 
-  EXPECT_TRUE(ReadWordListFile(folder.Write("large.vwl", text), false, puzzle, LetterPairs(), 1252,
-                               prompter));
+  const FileResult read = ReadWordListFile(
+      folder.Write("large.vwl", text), false, puzzle, LetterPairs(), 1252,
+      [&](qsizetype done, qsizetype count) { progress.emplace_back(done, count); });
 
-  EXPECT_TRUE(prompter.Calls.empty());
+  EXPECT_TRUE(read.Succeeded());
+  EXPECT_TRUE(read.Messages.empty());
+  // Now and then, from the start towards the end of the text.
+  ASSERT_GE(progress.size(), 2u);
+  EXPECT_EQ(progress.front(), std::make_pair(qsizetype(0), text.size()));
+  for (std::size_t i = 1; i < progress.size(); ++i) {
+    EXPECT_GT(progress[i].first, progress[i - 1].first);
+    EXPECT_LT(progress[i].first, text.size());
+    EXPECT_EQ(progress[i].second, text.size());
+  }
   ASSERT_EQ(puzzle.Words.WordCount(), kWords);
   EXPECT_EQ(puzzle.Words.Entry(kWords).Clue, QStringLiteral("Clue number 49999"));
 }
@@ -291,28 +347,28 @@ TEST(WordListFileReader, ReadsTheWordsAndTitleOfACrosswordFile) {
       "TITLE:  4, 4:  Late titles are words\r\n";
   TestFolder folder;
   Crossword puzzle;
-  ScriptedPrompter prompter;
 
-  EXPECT_TRUE(ReadWordListFile(folder.Write("pets.VCW", crossword), false, puzzle, LetterPairs(),
-                               1252, prompter));
+  const FileResult read =
+      ReadWordListFile(folder.Write("pets.VCW", crossword), false, puzzle, LetterPairs(), 1252);
 
+  EXPECT_TRUE(read.Succeeded());
   EXPECT_EQ(Entries(puzzle.Words),
             (QStringList{"CAT=A pet", "TIME=Ends at 10:30", "DOG=DOG: no position",
                          "TITLE=Late titles are words"}));
   EXPECT_EQ(puzzle.CrosswordTitle, "Pets and times");
-  EXPECT_TRUE(prompter.Calls.empty());
+  EXPECT_TRUE(read.Messages.empty());
 }
 
 TEST(WordListFileReader, ReadsACrosswordFileInTheCodePageItNames) {
   TestFolder folder;
   Crossword puzzle;
-  ScriptedPrompter prompter;
 
   EXPECT_TRUE(ReadWordListFile(
-      folder.Write("greek.vcw",
-                   "Title:  \xD4\xDF\xF4\xEB\xEF\xF2\r\nCodePage:  161\r\n* Across words\r\n"
-                   "\xC3\xC1\xD4\xC1:  2, 2:  \xE3\xDC\xF4\xE1\r\n"),
-      false, puzzle, LetterPairs(), 1252, prompter));
+                  folder.Write("greek.vcw",
+                               "Title:  \xD4\xDF\xF4\xEB\xEF\xF2\r\nCodePage:  161\r\n"
+                               "* Across words\r\n\xC3\xC1\xD4\xC1:  2, 2:  \xE3\xDC\xF4\xE1\r\n"),
+                  false, puzzle, LetterPairs(), 1252)
+                  .Succeeded());
 
   EXPECT_EQ(puzzle.CrosswordTitle, QStringLiteral("Τίτλος"));
   EXPECT_EQ(Entries(puzzle.Words), QStringList{QStringLiteral("ΓΑΤΑ=γάτα")});
@@ -322,11 +378,12 @@ TEST(WordListFileReader, TakesUtf8ForWhatItIs) {
   TestFolder folder;
   for (const QByteArray& start : {QByteArray(), QByteArray("\xEF\xBB\xBF")}) {
     Crossword puzzle;
-    ScriptedPrompter prompter;
 
-    EXPECT_TRUE(ReadWordListFile(
-        folder.Write("utf8.vwl", start + QStringLiteral("ΓΑΤΑ: γάτα\r\nКОТ: кот\r\n").toUtf8()),
-        false, puzzle, LetterPairs(), 1252, prompter));
+    EXPECT_TRUE(
+        ReadWordListFile(
+            folder.Write("utf8.vwl", start + QStringLiteral("ΓΑΤΑ: γάτα\r\nКОТ: кот\r\n").toUtf8()),
+            false, puzzle, LetterPairs(), 1252)
+            .Succeeded());
 
     EXPECT_EQ(Entries(puzzle.Words),
               (QStringList{QStringLiteral("ΓΑΤΑ=γάτα"), QStringLiteral("КОТ=кот")}));
@@ -342,11 +399,13 @@ TEST(WordListFile, ASavedListReadsBackUnchanged) {
   ASSERT_TRUE(WriteWordListFile(folder.Path("list.vwl"), words, 1252, prompter));
   Crossword puzzle;
 
-  EXPECT_TRUE(
-      ReadWordListFile(folder.Path("list.vwl"), false, puzzle, LetterPairs(), 1252, prompter));
+  const FileResult read =
+      ReadWordListFile(folder.Path("list.vwl"), false, puzzle, LetterPairs(), 1252);
 
+  EXPECT_TRUE(read.Succeeded());
   EXPECT_EQ(Entries(puzzle.Words), entries);
   EXPECT_TRUE(prompter.Calls.empty());
+  EXPECT_TRUE(read.Messages.empty());
 }
 
 }  // namespace

@@ -81,7 +81,9 @@ TEST_F(PuzzleCodePage, AGreekWordListTypedWithTheGreekRegionChosenSurvivesASaveA
 
   EXPECT_TRUE(TestFolder::Read(path).contains(EncodeAnsi(QStringLiteral("ΓΑΤΑ"), 1253)));
   Crossword reopened;
-  ASSERT_TRUE(ReadWordListFile(path, false, reopened, options_.Options.Pairs, codePage, prompts_));
+  const FileResult read = ReadWordListFile(path, false, reopened, options_.Options.Pairs, codePage);
+  ShowMessages(read, prompts_);
+  ASSERT_TRUE(read.Succeeded());
   EXPECT_EQ(testing::Entries(reopened.Words), testing::Entries(puzzle.Words));
   EXPECT_TRUE(prompts_.Calls.empty());
 }
@@ -106,9 +108,9 @@ TEST_F(PuzzleCodePage, APuzzleMadeWithTheGreekRegionKeepsItsScriptInItsFile) {
   // Reopened after the user went back to automatic detection on this Western system.
   state_.Update(-1, -1);
   Crossword reopened;
-  ASSERT_EQ(ReadCrosswordFile(path, reopened, options_.Options.Pairs,
-                              FileCodePage(-1, state_.ActiveCodePage), prompts_),
-            CrosswordReadResult::Loaded);
+  ASSERT_TRUE(ReadCrosswordFile(path, reopened, options_.Options.Pairs,
+                                FileCodePage(-1, state_.ActiveCodePage))
+                  .Result.Succeeded());
   EXPECT_EQ(testing::DescribePuzzle(reopened), testing::DescribePuzzle(puzzle));
   EXPECT_EQ(reopened.PuzzleCodePage, 161);
   UpdateFont(&window_.Window, reopened.PuzzleCodePage, options_.Options, state_);
@@ -126,7 +128,8 @@ TEST_F(PuzzleCodePage, AGreekWordSavedUnderTheWesternRegionComesBack) {
   const QString path = folder_.Path(QStringLiteral("western.vwl"));
   ASSERT_TRUE(WriteWordListFile(path, puzzle.Words, codePage, prompts_));
   Crossword reopened;
-  ASSERT_TRUE(ReadWordListFile(path, false, reopened, options_.Options.Pairs, codePage, prompts_));
+  ASSERT_TRUE(
+      ReadWordListFile(path, false, reopened, options_.Options.Pairs, codePage).Succeeded());
   EXPECT_EQ(reopened.Words.Entry(1).Word, QStringLiteral("ΓΑΤΑ"));
   EXPECT_EQ(reopened.Words.Entry(1).Clue, QStringLiteral("γάτα"));
   EXPECT_FALSE(TestFolder::Read(path).contains('?'));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <QSet>
 #include <optional>
 #include <ostream>
 #include <utility>
@@ -111,14 +112,41 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     BrokenInput, DecodeAnsiCases,
-    ::testing::Values(DecodeCase{"UndefinedByteBecomesReplacement",
-                                 "A\x81"
+    ::testing::Values(DecodeCase{"UndefinedBytesBecomeTheirC1Controls",
+                                 "A\x81\x8D\x8F\x90\x9D"
                                  "B",
-                                 1252, u"A\uFFFDB"},
-                      DecodeCase{"TruncatedDoubleByteCharacter", "A\x93", 932, u"A\uFFFD"},
-                      DecodeCase{"HeldBackLetterKeepsItsPlace", "e\x81", 1258, u"e\uFFFD"},
+                                 1252, u"A\u0081\u008D\u008F\u0090\u009DB"},
+                      DecodeCase{"UndefinedHighByteBecomesAPrivateUseCharacter", "A\xAA", 1253,
+                                 u"A\uF8AA"},
+                      DecodeCase{"TruncatedDoubleByteCharacter", "A\x93", 932, u"A\u0093"},
+                      DecodeCase{"HeldBackLetterKeepsItsPlace", "e\x81", 1258, u"e\u0081"},
                       DecodeCase{"CombiningAccentJoinsItsLetter", "e\xF2", 1258, u"\u1EB9"}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+constexpr int kEveryCodePage[] = {1250, 1251, 1252, 1253, 1254, 1255, 1256,
+                                  1257, 1258, 874,  932,  936,  949,  950};
+
+// A file re-saved in its code page keeps every byte, also those the code page leaves undefined,
+// and no two bytes are read as the same character.
+TEST(DecodeAnsi, ReadsEveryByteAsACharacterThatIsWrittenBackAsThatByte) {
+  for (const int codePage : kEveryCodePage) {
+    QSet<QString> characters;
+    for (int byte = 0x80; byte <= 0xFF; ++byte) {
+      const QByteArray bytes(1, static_cast<char>(byte));
+      const QString text = DecodeAnsi(bytes, codePage);
+      EXPECT_EQ(EncodeAnsi(text, codePage), bytes) << "CP" << codePage << " byte " << byte;
+      EXPECT_EQ(EncodeAnsiExactly(text, codePage), bytes) << "CP" << codePage << " byte " << byte;
+      characters.insert(text);
+    }
+    EXPECT_EQ(characters.size(), 128) << "CP" << codePage;
+  }
+}
+
+TEST(EncodeAnsi, WritesAStandInOnlyAsAByteTheCodePageLeavesUndefined) {
+  EXPECT_EQ(EncodeAnsi(QStringLiteral("\u0081\u0080\uF8AA"), 1252), "\x81??");
+  EXPECT_EQ(EncodeAnsi(QStringLiteral("\u0081\u0080\uF8AA"), 1253), "\x81?\xAA");
+  EXPECT_EQ(EncodeAnsiExactly(QStringLiteral("\u0080"), 1252), std::nullopt);
+}
 
 struct CodeCase {
   char16_t Character;
@@ -154,6 +182,29 @@ TEST(CodePageForCharset, MapsEveryCharacterSetAndFallsBackToWestern) {
   for (const auto& [charset, codePage] : table) {
     EXPECT_EQ(CodePageForCharset(charset), codePage) << "character set " << charset;
   }
+}
+
+// Every character set with a code page of its own comes back from that code page, unless a
+// system with the code page reports the Western set; no code page gives a set of another's.
+TEST(CharsetForCodePage, LeadsBackToTheCharacterSet) {
+  ForcedCodePage western("1252");
+  int detected = 0;
+  for (int charset = 1; charset <= 255; ++charset) {
+    const int codePage = CodePageForCharset(charset);
+    if (codePage == 1252) continue;
+    const int back = CharsetForCodePage(codePage);
+    EXPECT_TRUE(back == charset || back == 0) << "character set " << charset;
+    if (back == charset) ++detected;
+  }
+  EXPECT_EQ(detected, 11);
+  for (int codePage = 0; codePage <= 65535; ++codePage) {
+    const int charset = CharsetForCodePage(codePage);
+    if (charset != 0) {
+      EXPECT_EQ(CodePageForCharset(charset), codePage) << codePage;
+    }
+  }
+  EXPECT_EQ(CharsetForCodePage(874), 0);
+  EXPECT_EQ(CharsetForCodePage(1258), 0);
 }
 
 TEST(CodePageForCharset, TheSystemCharacterSetIsTheSystemsCodePage) {

@@ -192,8 +192,10 @@ TEST_F(InterchangeRefusals, FilesThatCannotBeOpenedAreRefusedAndThePuzzleStays) 
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(c.Bytes);
     file.close();
-    EXPECT_EQ(ReadCrosswordFile(PathOf(c.Name), Puzzle, LetterPairs(), 1252, Prompts),
-              CrosswordReadResult::Failed);
+    const CrosswordRead read = ReadCrosswordFile(PathOf(c.Name), Puzzle, LetterPairs(), 1252);
+    ShowMessages(read.Result, Prompts);
+    EXPECT_FALSE(read.Result.Succeeded());
+    EXPECT_FALSE(read.OpenedAsWordList);
     ExpectOnlyWarnings(c.Message, 1);
     EXPECT_EQ(Puzzle.AnswerText, before.AnswerText);
     EXPECT_EQ(Puzzle.CrosswordTitle, before.CrosswordTitle);

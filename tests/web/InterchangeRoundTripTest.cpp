@@ -51,8 +51,9 @@ class InterchangeRoundTrip : public testing::CommandFixture,
   // Opened with the letter pairs in force that the puzzle was made with.
   Crossword Opened(const QString& path, const LetterPairs& pairs) {
     Crossword opened;
-    EXPECT_EQ(ReadCrosswordFile(path, opened, pairs, 1252, Prompts), CrosswordReadResult::Loaded)
-        << path.toStdString();
+    const CrosswordRead read = ReadCrosswordFile(path, opened, pairs, 1252);
+    ShowMessages(read.Result, Prompts);
+    EXPECT_TRUE(read.Result.Succeeded() && !read.OpenedAsWordList) << path.toStdString();
     return opened;
   }
 

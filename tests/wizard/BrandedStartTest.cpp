@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QImage>
@@ -6,6 +9,8 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <chrono>
+#include <future>
 
 #include "WizardHarness.h"
 #include "platform/gui/QtPrompter.h"
@@ -122,6 +127,51 @@ INSTANTIATE_TEST_SUITE_P(
                       BrandedCase{"MadeWithTheTool", BrandingFile::Made, true},
                       BrandedCase{"EditedAfterTheCheck", BrandingFile::EditedAfterwards, false}),
     [](const ::testing::TestParamInfo<BrandedCase>& info) { return info.param.What; });
+
+// Loads the settings and the branding on another thread, so that a load that waits for a
+// writer to the FIFO fails the test instead of hanging it.
+Branding LoadWithin(std::chrono::seconds deadline, Settings& settings, const QString& programFolder,
+                    const QString& fifo) {
+  std::future<Branding> loading = std::async(
+      std::launch::async, [&] { return LoadSettingsAndBranding(settings, programFolder); });
+  if (loading.wait_for(deadline) != std::future_status::ready) {
+    ADD_FAILURE() << "the start waits for a writer to " << fifo.toStdString();
+    // A writer that comes and goes lets the reader go on, to the end of an empty file.
+    const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0) ::close(writer);
+  }
+  return loading.get();
+}
+
+// A FIFO is no file: named as the branding file it is ignored as a missing one would be, and as a
+// banner picture as a picture that cannot be loaded.
+TEST(BrandedStart, AFifoWhereAFileIsExpectedNeverHoldsUpTheWindow) {
+  for (const bool bannerIsFifo : {false, true}) {
+    SCOPED_TRACE(bannerIsFifo ? "banner" : "branding file");
+    TemporaryRegistry store;
+    QTemporaryDir programFolder;
+    const QString brandingFile = programFolder.filePath(QStringLiteral("brand.txt"));
+    const QString fifo =
+        bannerIsFifo ? programFolder.filePath(QStringLiteral("top.png")) : brandingFile;
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    if (bannerIsFifo) {
+      ASSERT_TRUE(RunBrandTool({QStringLiteral("--title"), kTitle, QStringLiteral("--banner"),
+                                QStringLiteral("top.png"), brandingFile}));
+    }
+    NameBrandingFile(store, QStringLiteral("brand.txt"));
+    Settings settings;
+
+    const Branding branding =
+        LoadWithin(std::chrono::seconds(10), settings, programFolder.path(), fifo);
+
+    EXPECT_EQ(branding.BrandingActive, bannerIsFifo);
+    EXPECT_TRUE(branding.BrandBanner.isNull());
+    WizardHarness wizard(settings, branding);
+    wizard.Start();
+    EXPECT_TRUE(wizard.Form().isVisible());
+    EXPECT_EQ(wizard.Form().windowTitle(), bannerIsFifo ? kTitle : kProductName);
+  }
+}
 
 TEST(BrandedWelcome, TextsLongerThanTheBuiltInOnesAreShownWholeAndMoveTheRestDown) {
   Branding branding;

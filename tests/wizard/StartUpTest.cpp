@@ -89,6 +89,18 @@ TEST(CommandLine, AWordListStartsOnTheWordListPage) {
   EXPECT_TRUE(wizard.Session().CrosswordFileName.isEmpty());
 }
 
+TEST(CommandLine, AWordListOpensWhateverItsLineEnds) {
+  for (const char* lineEnd : {"\r\n", "\n", "\r"}) {
+    SCOPED_TRACE(QByteArray(lineEnd).toHex().toStdString());
+    WizardHarness wizard;
+    const QByteArray list = QByteArray("APPLE: a|PEAR: b|PLUM: c|").replace('|', lineEnd);
+    wizard.Start(WriteFile(wizard.FilePath(QStringLiteral("fruit.vwl")), list));
+    ASSERT_EQ(wizard.Step(), 2);
+    EXPECT_EQ(wizard.Form().Pages().ListEditing->WordListBox->count(), 3);
+    EXPECT_TRUE(wizard.Prompter.Calls.empty());
+  }
+}
+
 TEST(CommandLine, AnotherKindOfFileIsNotRead) {
   WizardHarness wizard;
   wizard.Start(WriteFile(wizard.FilePath(QStringLiteral("notes.doc")), "CAT:  A pet\r\n"));
