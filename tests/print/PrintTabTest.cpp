@@ -121,6 +121,24 @@ TEST_F(PrintTab, PrintsTheAnswerKeyAndThePuzzleOnTheDefaultPrinter) {
   EXPECT_NEAR(PdfGreyAt(jobs[1].Pdf, PaperX(1080 + 360 + 180), PaperY(1800 + 360 + 180)), 191, 3);
 }
 
+TEST_F(PrintTab, AJobThePrinterRefusesWarnsAndStopsThePuzzleJob) {
+  PrivateScheduler scheduler;
+  const QString problem = scheduler.Start();
+  if (!problem.isEmpty()) {
+    GTEST_SKIP() << "The private print scheduler cannot run: " << problem.toStdString();
+  }
+  ASSERT_TRUE(scheduler.RejectJobs());
+  OpenPrintTab();
+
+  wizard_->ClickLink(page_->PrintSelectedButton);
+
+  ASSERT_EQ(wizard_->Prompter.Calls.size(), 1u);
+  EXPECT_EQ(wizard_->Prompter.Calls[0].Text,
+            QStringLiteral("There was a problem printing the crossword."));
+  EXPECT_EQ(wizard_->Prompter.Calls[0].Icon, PromptIcon::Warning);
+  EXPECT_EQ(scheduler.RefusedJobs(), 1) << "the answer key's job, and no puzzle job after it";
+}
+
 TEST_F(PrintTab, WithoutAPrinterTheTabSaysSoAndPrintingWarns) {
   WithoutPrinter();
   OpenPrintTab();

@@ -181,6 +181,14 @@ QString PrivateScheduler::Start() {
   return QString();
 }
 
+bool PrivateScheduler::RejectJobs() { return Run(QStringLiteral("cupsreject"), {PrinterName()}); }
+
+int PrivateScheduler::RefusedJobs() const {
+  // Every request is logged once it has been answered, with its operation and status.
+  return static_cast<int>(ReadText(Path(QStringLiteral("log/access")))
+                              .count(QStringLiteral("server-error-not-accepting-jobs")));
+}
+
 std::vector<PrivateScheduler::CaughtJob> PrivateScheduler::WaitForJobs(int count) {
   const QDir jobs(Path(QStringLiteral("jobs")));
   const QDeadlineTimer deadline(30000);
