@@ -46,7 +46,7 @@ class PrintTab : public ::testing::Test {
     wizard_->Next();
     ASSERT_EQ(wizard_->Step(), 9);
     wizard_->ChooseTab(2);
-    page_ = wizard_->Form().Final;
+    page_ = wizard_->Form().Pages().Final;
   }
 
   // No print system answers on this socket.
