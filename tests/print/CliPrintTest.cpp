@@ -62,7 +62,7 @@ TEST_F(CliPrint, AJobTheQueueRefusesFailsTheMakerAndStopsThePuzzleJob) {
   EXPECT_EQ(run.ExitCode, 1);
   EXPECT_EQ(run.Err.count(QStringLiteral("There was a problem printing the crossword.")), 1)
       << run.Err.toStdString();
-  EXPECT_EQ(scheduler.RefusedJobs(), 1) << "the answer key's job, and no puzzle job after it";
+  EXPECT_EQ(scheduler.RefusedJobs(1), 1) << "the answer key's job, and no puzzle job after it";
 }
 
 // A font whose every line is higher than the page: no layout can ever finish.

@@ -136,7 +136,7 @@ TEST_F(PrintTab, AJobThePrinterRefusesWarnsAndStopsThePuzzleJob) {
   EXPECT_EQ(wizard_->Prompter.Calls[0].Text,
             QStringLiteral("There was a problem printing the crossword."));
   EXPECT_EQ(wizard_->Prompter.Calls[0].Icon, PromptIcon::Warning);
-  EXPECT_EQ(scheduler.RefusedJobs(), 1) << "the answer key's job, and no puzzle job after it";
+  EXPECT_EQ(scheduler.RefusedJobs(1), 1) << "the answer key's job, and no puzzle job after it";
 }
 
 TEST_F(PrintTab, WithoutAPrinterTheTabSaysSoAndPrintingWarns) {

@@ -183,10 +183,16 @@ QString PrivateScheduler::Start() {
 
 bool PrivateScheduler::RejectJobs() { return Run(QStringLiteral("cupsreject"), {PrinterName()}); }
 
-int PrivateScheduler::RefusedJobs() const {
-  // Every request is logged once it has been answered, with its operation and status.
-  return static_cast<int>(ReadText(Path(QStringLiteral("log/access")))
-                              .count(QStringLiteral("server-error-not-accepting-jobs")));
+int PrivateScheduler::RefusedJobs(int atLeast) const {
+  // Every request is logged after it has been answered, with its operation and status.
+  const QDeadlineTimer deadline(10000);
+  for (;;) {
+    const int refused =
+        static_cast<int>(ReadText(Path(QStringLiteral("log/access")))
+                             .count(QStringLiteral("server-error-not-accepting-jobs")));
+    if (refused >= atLeast || deadline.hasExpired()) return refused;
+    QThread::msleep(50);
+  }
 }
 
 std::vector<PrivateScheduler::CaughtJob> PrivateScheduler::WaitForJobs(int count) {
