@@ -1,5 +1,6 @@
 // Both print jobs of the largest puzzle, the answer key's grid and the puzzle's grid with its
-// clues, rendered into PDF files on Letter paper: the time a user waits after "Save as PDF...".
+// clues, rendered into PDF files on Letter paper: the time a user waits after "Save as PDF...";
+// and a clue of several megabytes, whose layout must take time in proportion to its length.
 
 #include <benchmark/benchmark.h>
 
@@ -55,6 +56,34 @@ void BothJobsToPdf(benchmark::State& state) {
 }
 
 BENCHMARK(BothJobsToPdf)->Unit(benchmark::kMillisecond);
+
+// A puzzle whose one clue holds the given number of megabytes of nine-character words, its clues
+// alone rendered into a PDF file: a clue pasted from a long document.
+void LongClueToPdf(benchmark::State& state) {
+  const qsizetype characters = state.range(0) << 20;
+  QString clue;
+  clue.reserve(characters + 9);
+  for (int word = 0; clue.size() < characters; ++word) {
+    clue += QStringLiteral("w%1 ").arg(word, 7, 10, QChar(u'0'));
+  }
+  const Crossword puzzle = testing::MakeFinishedPuzzle(
+      5, 5,
+      {{QStringLiteral("CATS"), clue, 1, 1, Across},
+       {QStringLiteral("COW"), QStringLiteral("Farm animal"), 1, 1, Down}});
+  const PrintSetup setup{1, QStringLiteral("VantrelCrossword"), 0, 1252};
+  QTemporaryDir folder;
+  for (auto _ : state) {
+    PdfPrintSurface clues(folder.filePath(QStringLiteral("long clue.pdf")),
+                          QPageSize(QPageSize::Letter));
+    if (PrintPuzzle(&clues, {false, false, false, true}, setup, puzzle, PublishOptions{}) !=
+        PrintResult::Printed) {
+      state.SkipWithError("the job failed");
+    }
+  }
+  state.counters["MB"] = static_cast<double>(state.range(0));
+}
+
+BENCHMARK(LongClueToPdf)->Arg(1)->Arg(5)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 }  // namespace vantrel

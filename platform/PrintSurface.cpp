@@ -106,8 +106,12 @@ bool PrintSurface::NewPage() {
   return true;
 }
 
-bool PrintSurface::EndDoc() {
-  if (!PerformSetting(PrintOperation::EndDoc, 0)) return false;
+bool PrintSurface::EndDoc() { return FinishDoc(false); }
+
+bool PrintSurface::EndFailedDoc() { return FinishDoc(true); }
+
+bool PrintSurface::FinishDoc(bool failed) {
+  if (!PerformSetting(PrintOperation::EndDoc, 0, failed)) return false;
   x_ = y_ = 0;
   return true;
 }

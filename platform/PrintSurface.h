@@ -52,8 +52,10 @@ struct PrintOperation {
   QString Text;  // DocumentName, FontName, Print
   // Copies, DrawWidth, ForeColor (a PrintColor), FontSize, FontWeight, FontCharset
   double Value = 0;
-  bool Flag = false;  // Print: with a line break; Rectangle: filled; FontTransparent, FontItalic
-  double X1 = 0;      // Line, Rectangle: two opposite corners
+  // Print: with a line break; Rectangle: filled; FontTransparent, FontItalic; EndDoc: the job
+  // failed
+  bool Flag = false;
+  double X1 = 0;  // Line, Rectangle: two opposite corners
   double Y1 = 0;
   double X2 = 0;
   double Y2 = 0;
@@ -106,9 +108,11 @@ class PrintSurface {
   // A line, or a rectangle outlined with the pen or filled with the colour, between two points.
   bool Line(double x1, double y1, double x2, double y2);
   bool Rectangle(double x1, double y1, double x2, double y2, bool filled);
-  // Both move the current position back to the top-left corner.
+  // All three move the current position back to the top-left corner.
   bool NewPage();
   bool EndDoc();
+  // Ends a job that failed: a printer gets what was printed so far, a file is not written.
+  bool EndFailedDoc();
 
  protected:
   // Carries out one operation; the surface's own state changes only when this succeeds.
@@ -116,6 +120,7 @@ class PrintSurface {
 
  private:
   bool PerformSetting(PrintOperation::Kind kind, double value, bool flag = false);
+  bool FinishDoc(bool failed);
 
   double x_ = 0;
   double y_ = 0;

@@ -89,7 +89,8 @@ bool PainterPrintSurface::Perform(const PrintOperation& operation) {
     case PrintOperation::EndDoc: {
       if (!Start()) return false;
       ended_ = true;
-      return Deliver(painter_.end());
+      const bool painted = painter_.end();
+      return Deliver(painted && !operation.Flag);
     }
   }
   return false;

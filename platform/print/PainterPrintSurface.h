@@ -30,8 +30,9 @@ class PainterPrintSurface : public PrintSurface {
   // The job settings only the device knows how to take.
   virtual bool SetJobName(const QString& name) = 0;
   virtual bool SetJobCopies(int copies) = 0;
-  // Hands over a document whose painting ended with painted; returns whether that worked.
-  virtual bool Deliver(bool painted) = 0;
+  // Hands over the document once painting has ended; whole when it ended well and the job did
+  // not fail. Returns whether the document reached its destination whole.
+  virtual bool Deliver(bool whole) = 0;
 
   // For the owner of the device, before it goes: a document still open is ended unfinished.
   void StopPainting();

@@ -22,8 +22,8 @@ bool PdfPrintSurface::SetJobName(const QString& name) {
   return true;
 }
 
-bool PdfPrintSurface::Deliver(bool painted) {
-  return painted && WriteFileAtomically(path_, buffer_.data());
+bool PdfPrintSurface::Deliver(bool whole) {
+  return whole && WriteFileAtomically(path_, buffer_.data());
 }
 
 }  // namespace vantrel

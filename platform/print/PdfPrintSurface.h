@@ -8,8 +8,9 @@
 
 namespace vantrel {
 
-// Prints into a PDF file, the whole sheet printable. The file is written only when the document
-// ends, completely or not at all, so a failure leaves an earlier file as it was.
+// Prints into a PDF file, the whole sheet printable. The file is written only when a whole
+// document ends, completely or not at all, so a failed job or a failed write leaves an earlier
+// file as it was and no part of the new one.
 class PdfPrintSurface : public PainterPrintSurface {
  public:
   PdfPrintSurface(const QString& path, const QPageSize& paper);
@@ -19,7 +20,7 @@ class PdfPrintSurface : public PainterPrintSurface {
   bool SetJobName(const QString& name) override;
   // A file holds one copy, however many are asked for.
   bool SetJobCopies(int) override { return true; }
-  bool Deliver(bool painted) override;
+  bool Deliver(bool whole) override;
 
  private:
   QString path_;

@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QPrinterInfo>
 
+#include "platform/print/PrintSystem.h"
+
 namespace vantrel {
 namespace {
 
@@ -29,8 +31,10 @@ bool PrinterPrintSurface::SetJobCopies(int copies) {
   return printer_.copyCount() == copies;
 }
 
-bool PrinterPrintSurface::Deliver(bool painted) {
-  return painted && printer_.printerState() != QPrinter::Error &&
+bool PrinterPrintSurface::Deliver(bool whole) {
+  // Asked first: the print system's answer holds only until the next request to it.
+  const bool refused = PrintSystemRefusedLastJob();
+  return whole && !refused && printer_.printerState() != QPrinter::Error &&
          printer_.printerState() != QPrinter::Aborted;
 }
 

@@ -19,7 +19,7 @@ class PrinterPrintSurface : public PainterPrintSurface {
  protected:
   bool SetJobName(const QString& name) override;
   bool SetJobCopies(int copies) override;
-  bool Deliver(bool painted) override;
+  bool Deliver(bool whole) override;
 
  private:
   QPrinter printer_;

@@ -22,6 +22,9 @@ constexpr std::uint32_t kHeightFactor = 0xC2B2AE3Du;
 constexpr std::uint32_t kSolvingFactor = 0x27D4EB2Fu;
 constexpr std::uint32_t kAddend = 0x165667B1u;
 
+// The code page the built-in template is written in and declares.
+constexpr int kTemplateCodePage = 1252;
+
 constexpr int kSquarePixels = 16;
 constexpr int kSideColumnPixels = 258;
 constexpr int kMinimumColumns = 5;
@@ -96,7 +99,10 @@ QByteArray BuildAppletPage(const Crossword& puzzle, const QByteArray& templateBy
   const WordParameters parameters = CollectWordParameters(puzzle);
   const QString authorInfo =
       puzzle.AuthorName.isEmpty() ? QString() : QStringLiteral("by ") + puzzle.AuthorName;
-  const auto html = [codePage](const QString& text) { return EncodeHtmlText(text, codePage); };
+  // Bytes of another code page would be read as the template's, so such pages keep to ASCII.
+  const auto html = [codePage](const QString& text) {
+    return codePage == kTemplateCodePage ? EncodeHtmlText(text, codePage) : EncodeHtmlAscii(text);
+  };
   const auto number = [](qint64 value) { return QByteArray::number(value); };
   const QByteArray page = FillTemplate(
       templateBytes,

@@ -30,8 +30,11 @@ int AppletHeight(int trimHeight);
 // The applet page from the "HtmlTemplateJava" template's bytes: every word as four groups of
 // <param> lines (enciphered answers, clues, first columns, first rows), across words first, each
 // direction in increasing clue number. Clues go in as typed but for double quotes, which would end
-// the attribute and become apostrophes. Values in the code page, a character it cannot hold written
-// as a character reference; the template's bytes stay as they are. Ends in CRLF.
+// the attribute and become apostrophes. The template's bytes stay as they are, and it declares
+// them Windows-1252: in that code page the values are written in it, a character it cannot hold
+// as a character reference; in any other code page every character outside ASCII is a character
+// reference, so that the page reads as the same letters in a browser and in the applet. Ends in
+// CRLF.
 QByteArray BuildAppletPage(const Crossword& puzzle, const QByteArray& templateBytes,
                            bool solvingAllowed, int codePage);
 

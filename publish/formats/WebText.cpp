@@ -1,6 +1,7 @@
 #include "publish/formats/WebText.h"
 
 #include <QChar>
+#include <QList>
 
 #include "platform/AnsiCodePage.h"
 
@@ -25,6 +26,19 @@ QByteArray ScriptEscape(char32_t codePoint) {
 
 QByteArray EncodeHtmlText(const QString& text, int codePage) {
   return EncodeAnsiEscaping(text, codePage, CharacterReference);
+}
+
+QByteArray EncodeHtmlAscii(const QString& text) {
+  QByteArray bytes;
+  bytes.reserve(text.size());
+  for (const char32_t codePoint : text.toUcs4()) {
+    if (codePoint < 0x80) {
+      bytes += static_cast<char>(codePoint);
+    } else {
+      bytes += CharacterReference(codePoint);
+    }
+  }
+  return bytes;
 }
 
 QByteArray EncodeScriptText(const QString& text, int codePage) {

@@ -67,6 +67,7 @@ bool PrintClueColumns(PrintJob& job, std::vector<ClueLine> lines) {
   surface.SetCurrentY(surface.CurrentY() - halfLine);
   QString sectionTitle;
   int breaksForThisLine = 0;
+  qsizetype printedOfLine = 0;  // a clue cut at the bottom of a column goes on from here
 
   for (std::size_t i = 0; i < lines.size();) {
     ClueLine& line = lines[i];
@@ -96,10 +97,11 @@ bool PrintClueColumns(PrintJob& job, std::vector<ClueLine> lines) {
     }
     if (line.Number > 0) surface.Print(QString::number(line.Number) + u'.', false);
     surface.SetCurrentX(columnLeft[column] + kNumberIndent);
-    const qsizetype before = line.Text.size();
-    PrintWrapped(job, surface.CurrentX(), columnWidth, bottom, line.Text, 1.0);
-    if (line.Text.size() != before) breaksForThisLine = 0;
-    if (!line.Text.isEmpty()) {
+    const qsizetype printed = PrintWrapped(job, surface.CurrentX(), columnWidth, bottom,
+                                           QStringView(line.Text).mid(printedOfLine), 1.0);
+    if (printed > 0) breaksForThisLine = 0;
+    printedOfLine += printed;
+    if (printedOfLine < line.Text.size()) {
       // The rest goes on at the top of the next column, without the number.
       line.Number = 0;
       continue;
@@ -107,6 +109,7 @@ bool PrintClueColumns(PrintJob& job, std::vector<ClueLine> lines) {
     surface.SetCurrentY(surface.CurrentY() + halfLine);
     ++i;
     breaksForThisLine = 0;
+    printedOfLine = 0;
   }
   return true;
 }

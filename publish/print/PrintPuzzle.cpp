@@ -33,11 +33,11 @@ class JobPrinter {
  public:
   JobPrinter(PrintJob& job, const PrintParts& parts) : job_(job), parts_(parts) {}
 
-  // False when the job must fail.
-  bool PrintSections() {
+  // Printed, or why the job must fail.
+  PrintResult PrintSections() {
     PrintSurface& surface = job_.Surface;
     if (parts_.Grid) {
-      if (!StartSection(false)) return false;
+      if (!StartSection(false)) return PrintResult::Failed;
       PrintGrid(job_, parts_.AnswerKey);
       surface.SetForeColor(kBlack);
       surface.SetCurrentY(PrintLayout::GridTop + job_.Layout.Cell * job_.Puzzle.TrimHeight +
@@ -46,15 +46,18 @@ class JobPrinter {
     surface.SetFontSize(job_.Options.PuzzleFontSize);
     SetPuzzleFontStyle(job_);
     if (parts_.WordBank) {
-      if (!StartSection(job_.Options.GridOnSeparatePage) || !PrintWordBank()) return false;
+      if (!StartSection(job_.Options.GridOnSeparatePage)) return PrintResult::Failed;
+      if (!PrintWordBank()) return PrintResult::LineDoesNotFit;
     }
     if (parts_.Clues) {
-      if (!StartSection(job_.Options.GridOnSeparatePage && !parts_.WordBank)) return false;
+      if (!StartSection(job_.Options.GridOnSeparatePage && !parts_.WordBank)) {
+        return PrintResult::Failed;
+      }
       if (!PrintClueColumns(job_, MakeClueLines(job_.Puzzle, job_.Options, parts_.AnswerKey))) {
-        return false;
+        return PrintResult::LineDoesNotFit;
       }
     }
-    return true;
+    return PrintResult::Printed;
   }
 
  private:
@@ -77,18 +80,20 @@ class JobPrinter {
     PrintSurface& surface = job_.Surface;
     const QString& title = job_.Options.WordBankTitle;
     const double width = job_.Layout.PaperWidth - 2160;
-    QString text = WordBankText(job_.Puzzle);
+    const QString text = WordBankText(job_.Puzzle);
     surface.SetCurrentX(PrintLayout::Left);
     PrintSectionTitle(job_, title);
-    PrintWrapped(job_, PrintLayout::Left, width, job_.Layout.Bottom, text, kWordBankAdvance);
-    while (!text.isEmpty()) {
+    qsizetype printed =
+        PrintWrapped(job_, PrintLayout::Left, width, job_.Layout.Bottom, text, kWordBankAdvance);
+    while (printed < text.size()) {
       surface.NewPage();
       PrintPageHeader(job_);
       surface.SetCurrentX(PrintLayout::Left);
       PrintSectionTitle(job_, title);
-      const qsizetype before = text.size();
-      PrintWrapped(job_, PrintLayout::Left, width, job_.Layout.Bottom, text, kWordBankAdvance);
-      if (text.size() == before) return false;
+      const qsizetype more = PrintWrapped(job_, PrintLayout::Left, width, job_.Layout.Bottom,
+                                          QStringView(text).mid(printed), kWordBankAdvance);
+      if (more == 0) return false;
+      printed += more;
     }
     return true;
   }
@@ -98,9 +103,9 @@ class JobPrinter {
   bool pageStarted_ = false;
 };
 
-PrintResult Fail(PrintSurface& surface) {
-  surface.EndDoc();
-  return PrintResult::Failed;
+PrintResult Fail(PrintSurface& surface, PrintResult why = PrintResult::Failed) {
+  surface.EndFailedDoc();
+  return why;
 }
 
 }  // namespace
@@ -123,7 +128,12 @@ PrintResult PrintPuzzle(PrintSurface* printer, const PrintParts& parts, const Pr
       options,        setup.Charset,
       setup.CodePage, MakePrintLayout(puzzle, options, surface.PageWidth(), surface.PageHeight())};
   SetPuzzleFontStyle(job);
-  if (!JobPrinter(job, parts).PrintSections()) return Fail(surface);
+  // Refused before anything is drawn, so that neither a printer nor a file gets part of the job.
+  if ((parts.WordBank || parts.Clues) && !TextLineFitsOnAPage(job)) {
+    return PrintResult::LineDoesNotFit;
+  }
+  const PrintResult sections = JobPrinter(job, parts).PrintSections();
+  if (sections != PrintResult::Printed) return Fail(surface, sections);
   if (!surface.EndDoc()) return Fail(surface);
   return PrintResult::Printed;
 }

@@ -24,13 +24,16 @@ struct PrintSetup {
   int CodePage = 1252;  // decides which grid characters are letters
 };
 
-enum class PrintResult { Printed, NoPrinter, Failed };
+// LineDoesNotFit: a line of the word bank or the clues is too high for an empty page, so
+// printing could never finish.
+enum class PrintResult { Printed, NoPrinter, Failed, LineDoesNotFit };
 
 // One print job: the grid, the word bank and the clues, in that order, starting new pages as
-// needed under a title block at the top of each. No printer (a null surface) prints nothing. A
-// printer that refuses to set up the job, to print the first title block or to end the document
-// fails the job; every other refusal is skipped. A failed job is ended all the same, with what
-// was printed so far.
+// needed under a title block at the top of each. No printer (a null surface) prints nothing, nor
+// does a job whose text could not fit a line on a page. A printer that refuses to set up the job,
+// to print the first title block or to end the document fails the job; every other refusal is
+// skipped. A failed job is ended as failed: a printer gets what was printed so far, a file is
+// not written.
 PrintResult PrintPuzzle(PrintSurface* printer, const PrintParts& parts, const PrintSetup& setup,
                         const Crossword& puzzle, const PublishOptions& options);
 

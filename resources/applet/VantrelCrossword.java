@@ -268,8 +268,10 @@ public class VantrelCrossword extends Applet implements ActionListener, MouseLis
       String enciphered = getParameter("Word" + word);
       if (enciphered == null || enciphered.isEmpty()) return false;
       recovered[word] = RecoverAnswer(enciphered);
+      // Shown as the page holds it, character references decoded by the browser: text that
+      // looks like markup ("a < b and c > d") is part of the clue.
       String clue = getParameter("Clue" + word);
-      clues[word] = clue == null ? "" : WithoutMarkup(clue);
+      clues[word] = clue == null ? "" : clue;
       wordX[word] = IntParameter("WordX" + word, -1);
       wordY[word] = IntParameter("WordY" + word, -1);
     }
@@ -521,11 +523,6 @@ public class VantrelCrossword extends Applet implements ActionListener, MouseLis
   // Upper case, as the solver's letters are compared; a space is an empty square.
   private static char LetterFromText(char c) {
     return c == ' ' ? EMPTY : Character.toUpperCase(c);
-  }
-
-  // Clues may hold markup for web pages; the applet shows their text.
-  private static String WithoutMarkup(String clue) {
-    return clue.replaceAll("<[^>]*>", "");
   }
 
   private static int[] Filled(int length, int value) {

@@ -22,24 +22,43 @@ const QString kNoPrinter = QStringLiteral(
     "printer settings.  VantrelCrossword will print to the printer that you choose as the "
     "default printer.");
 #endif
-const QString kPrintFailed = QStringLiteral("There was a problem printing the crossword.");
-const QString kPdfFailed = QStringLiteral(
-    "There was a problem saving the PDF file.  You may be out of disk space, or you may not be "
-    "allowed to save things here.");
+const QString kLineDoesNotFit =
+    QStringLiteral("The font size is too large for a line to fit on the page.");
 
-CommandResult RunJob(CommandContext& context, const PrintRequest& request, const PrintParts& parts,
-                     PrintSurface* surface, const QString& failureMessage) {
-  const PrintSetup setup{request.Copies, request.ProgramName,
-                         PrintCharset(context.Puzzle, request.ActiveCharset), context.CodePage};
-  switch (PrintPuzzle(surface, parts, setup, context.Puzzle, context.Options)) {
-    case PrintResult::Printed:
-      return CommandResult::Done();
+// What a failed job says, and what it adds when the answer key went out before it.
+struct JobTexts {
+  QString Failed;
+  QString KeyOnly;
+};
+
+const JobTexts kPrinterTexts{
+    QStringLiteral("There was a problem printing the crossword."),
+    QStringLiteral("  The answer key was printed, but the puzzle was not.")};
+const JobTexts kPdfTexts{
+    QStringLiteral("There was a problem saving the PDF file.  You may be out of disk space, or you "
+                   "may not be allowed to save things here."),
+    QStringLiteral("  The answer key was saved, but the puzzle was not.")};
+
+QString FailureText(PrintResult result, const JobTexts& texts) {
+  switch (result) {
     case PrintResult::NoPrinter:
-      return CommandResult::Failed(kNoPrinter);
+      return kNoPrinter;
+    case PrintResult::LineDoesNotFit:
+      return kLineDoesNotFit;
+    case PrintResult::Printed:
     case PrintResult::Failed:
       break;
   }
-  return CommandResult::Failed(failureMessage);
+  return texts.Failed;
+}
+
+CommandResult RunJob(CommandContext& context, const PrintRequest& request, const PrintParts& parts,
+                     PrintSurface* surface, const JobTexts& texts, bool afterKey) {
+  const PrintSetup setup{request.Copies, request.ProgramName,
+                         PrintCharset(context.Puzzle, request.ActiveCharset), context.CodePage};
+  const PrintResult result = PrintPuzzle(surface, parts, setup, context.Puzzle, context.Options);
+  if (result == PrintResult::Printed) return CommandResult::Done();
+  return CommandResult::Failed(FailureText(result, texts) + (afterKey ? texts.KeyOnly : QString()));
 }
 
 PrintParts KeyParts(const PrintRequest& request) {
@@ -66,21 +85,22 @@ QString RefusedPdfFile(const PrintRequest& request, const KeyFilePaths& paths) {
 }
 
 CommandResult RunJobs(CommandContext& context, const PrintRequest& request,
-                      const OpenPrintJob& open, const QString& failureMessage) {
-  if (HasKey(request)) {
+                      const OpenPrintJob& open, const JobTexts& texts) {
+  const bool hasKey = HasKey(request);
+  if (hasKey) {
     const CommandResult key =
-        RunJob(context, request, KeyParts(request), open(true).get(), failureMessage);
+        RunJob(context, request, KeyParts(request), open(true).get(), texts, false);
     if (key.Status != CommandStatus::Done) return key;
   }
   if (!HasPuzzle(request)) return CommandResult::Done();
-  return RunJob(context, request, PuzzleParts(request), open(false).get(), failureMessage);
+  return RunJob(context, request, PuzzleParts(request), open(false).get(), texts, hasKey);
 }
 
 }  // namespace
 
 CommandResult PrintSelectedParts(CommandContext& context, const PrintRequest& request,
                                  const OpenPrintJob& openPrinter) {
-  return RunJobs(context, request, openPrinter, kPrintFailed);
+  return RunJobs(context, request, openPrinter, kPrinterTexts);
 }
 
 CommandResult SaveSelectedPartsAsPdf(CommandContext& context, const PrintRequest& request,
@@ -98,7 +118,7 @@ CommandResult SaveSelectedPartsAsPdf(CommandContext& context, const PrintRequest
   context.Log.DebugWriteLog(QStringLiteral("Saved the crossword as PDF files."));
   return RunJobs(
       context, request,
-      [&](bool answerKey) { return openPdf(answerKey ? paths.Key : paths.Puzzle); }, kPdfFailed);
+      [&](bool answerKey) { return openPdf(answerKey ? paths.Key : paths.Puzzle); }, kPdfTexts);
 }
 
 }  // namespace vantrel

@@ -29,6 +29,11 @@ std::vector<PdfWord> ReadPdfWords(const QString& path) {
   return words;
 }
 
+QString ReadPdfTextAsDrawn(const QString& path) {
+  return QString::fromUtf8(
+      Output(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")}));
+}
+
 QString PdfInfo(const QString& path, const QString& name) {
   const QString info = QString::fromUtf8(Output(QStringLiteral("pdfinfo"), {path}));
   for (const QString& line : info.split(u'\n')) {

@@ -17,6 +17,10 @@ struct PdfWord {
 // The words of every page, in reading order; empty when the file is not a readable PDF.
 std::vector<PdfWord> ReadPdfWords(const QString& path);
 
+// The text of every page in the order it was drawn, which is the order it was printed in; empty
+// when the file is not a readable PDF.
+QString ReadPdfTextAsDrawn(const QString& path);
+
 // What pdfinfo says after "name:", trimmed; empty when it cannot read the file.
 QString PdfInfo(const QString& path, const QString& name);
 

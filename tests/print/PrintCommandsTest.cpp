@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <memory>
 
 #include "CommandFixture.h"
 #include "PrintTestSupport.h"
@@ -114,6 +115,36 @@ TEST_F(PrintCommands, AFailedAnswerKeyStopsThePuzzleJob) {
     Print(PrintRequest{});
 
     EXPECT_EQ(Printer.OpenedFor, std::vector<QString>{"key"});
+    ExpectOnlyWarnings(c.Message, 1);
+  }
+}
+
+// The answer key went to the printer; the warning says that the puzzle did not.
+TEST_F(PrintCommands, APuzzleJobFailingAfterTheKeySaysTheKeyAloneWasPrinted) {
+  struct Case {
+    const char* Name;
+    int FontSize;
+    bool RefuseSecondEnd;
+    QString Message;
+  };
+  const QString keyOnly = QStringLiteral("  The answer key was printed, but the puzzle was not.");
+  for (const Case& c :
+       {Case{"the printer fails", 9, true, kPrintFailed + keyOnly},
+        Case{"a line cannot fit", 400, false,
+             QStringLiteral("The font size is too large for a line to fit on the page.") +
+                 keyOnly}}) {
+    SCOPED_TRACE(c.Name);
+    Prompts.Calls.clear();
+    Printer = {};
+    Options.PuzzleFontSize = c.FontSize;
+    auto endings = std::make_shared<int>(0);
+    Printer.Refuse = [endings, c](const PrintOperation& op) {
+      return c.RefuseSecondEnd && op.Op == PrintOperation::EndDoc && ++*endings == 2;
+    };
+
+    Print(PrintRequest{});
+
+    EXPECT_EQ(Printer.OpenedFor, (std::vector<QString>{"key", "puzzle"}));
     ExpectOnlyWarnings(c.Message, 1);
   }
 }

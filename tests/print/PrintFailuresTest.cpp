@@ -67,6 +67,8 @@ TEST(PrintFailures, OnlyTheJobSettingsTheFirstHeaderAndTheEndFailAJob) {
       endDocCalls += entry.Operation.Op == PrintOperation::EndDoc;
     EXPECT_EQ(endDocCalls, c.EndDocCalls);
     EXPECT_EQ(surface.Entries.back().Operation.Op, PrintOperation::EndDoc);
+    // A failed job ends as failed, so that a file of it is never written.
+    EXPECT_EQ(surface.Entries.back().Operation.Flag, c.Result == PrintResult::Failed);
     EXPECT_EQ(FindText(surface, QStringLiteral("Short")) != nullptr ||
                   FindText(surface, QStringLiteral("Pets that purr")) != nullptr,
               c.CluesPrinted);
@@ -78,12 +80,26 @@ TEST(PrintFailures, NoPrinterPrintsNothing) {
             PrintResult::NoPrinter);
 }
 
-TEST(PrintFailures, PaperTooSmallForAnyLineFailsInsteadOfPrintingForever) {
-  // A label printer's paper: the bottom limit lies above where the text starts.
-  for (const PrintParts& parts : {kCluesOnly, PrintParts{false, false, true, false}}) {
-    RecordingPrintSurface surface(5760, 2880);
-    EXPECT_EQ(PrintOn(surface, parts, SmallPuzzle()), PrintResult::Failed);
-    EXPECT_LT(surface.Operations(PrintOperation::NewPage).size(), 3u);
+TEST(PrintFailures, ALineTooHighForThePageFailsInsteadOfPrintingForever) {
+  // A label printer's paper, where the bottom limit lies above where the text starts, and a font
+  // whose lines are higher than a whole page.
+  PublishOptions hugeFont;
+  hugeFont.PuzzleFontSize = 400;
+  const struct {
+    const char* Name;
+    double PageHeight;
+    PublishOptions Options;
+  } pages[] = {{"label paper", 2880, {}}, {"a huge font", 15840, hugeFont}};
+  for (const auto& page : pages) {
+    for (const PrintParts& parts : {kCluesOnly, PrintParts{false, false, true, false}}) {
+      SCOPED_TRACE(page.Name);
+      RecordingPrintSurface surface(5760, page.PageHeight);
+      EXPECT_EQ(PrintOn(surface, parts, SmallPuzzle(), page.Options), PrintResult::LineDoesNotFit);
+      EXPECT_LT(surface.Operations(PrintOperation::NewPage).size(), 3u);
+      // Refused before the document starts: nothing of it reaches a printer or a file.
+      EXPECT_TRUE(surface.Operations(PrintOperation::Print).empty());
+      EXPECT_TRUE(surface.Operations(PrintOperation::EndDoc).empty());
+    }
   }
 }
 

@@ -207,9 +207,8 @@ TEST(PrintWrapped, TakesWholeWordsAndKeepsWhatDoesNotFit) {
     const PublishOptions options;
     PrintJob job{surface, puzzle, options, 0, 1252, {}};
     surface.SetCurrentY(1000);
-    QString text = c.Text;
     // 1100 twips hold "alpha beta " (11 characters at 9 points) but not "alpha beta gamma".
-    PrintWrapped(job, 500, 1100, c.Bottom, text, 1.0);
+    const QString text = c.Text.mid(PrintWrapped(job, 500, 1100, c.Bottom, c.Text, 1.0));
     QStringList lines;
     for (const Entry& entry : Texts(surface)) {
       lines << entry.Operation.Text;

@@ -46,7 +46,7 @@ class PrintTab : public ::testing::Test {
     wizard_->Next();
     ASSERT_EQ(wizard_->Step(), 9);
     wizard_->ChooseTab(2);
-    page_ = wizard_->Form().Final;
+    page_ = wizard_->Form().Pages().Final;
   }
 
   // No print system answers on this socket.
@@ -119,6 +119,24 @@ TEST_F(PrintTab, PrintsTheAnswerKeyAndThePuzzleOnTheDefaultPrinter) {
   EXPECT_NEAR((number + 1)->Left, PaperX(1080 + 540), 1.5);
   // The unused middle square, filled with the default 25 % grey.
   EXPECT_NEAR(PdfGreyAt(jobs[1].Pdf, PaperX(1080 + 360 + 180), PaperY(1800 + 360 + 180)), 191, 3);
+}
+
+TEST_F(PrintTab, AJobThePrinterRefusesWarnsAndStopsThePuzzleJob) {
+  PrivateScheduler scheduler;
+  const QString problem = scheduler.Start();
+  if (!problem.isEmpty()) {
+    GTEST_SKIP() << "The private print scheduler cannot run: " << problem.toStdString();
+  }
+  ASSERT_TRUE(scheduler.RejectJobs());
+  OpenPrintTab();
+
+  wizard_->ClickLink(page_->PrintSelectedButton);
+
+  ASSERT_EQ(wizard_->Prompter.Calls.size(), 1u);
+  EXPECT_EQ(wizard_->Prompter.Calls[0].Text,
+            QStringLiteral("There was a problem printing the crossword."));
+  EXPECT_EQ(wizard_->Prompter.Calls[0].Icon, PromptIcon::Warning);
+  EXPECT_EQ(scheduler.RefusedJobs(1), 1) << "the answer key's job, and no puzzle job after it";
 }
 
 TEST_F(PrintTab, WithoutAPrinterTheTabSaysSoAndPrintingWarns) {

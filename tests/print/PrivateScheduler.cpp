@@ -181,6 +181,20 @@ QString PrivateScheduler::Start() {
   return QString();
 }
 
+bool PrivateScheduler::RejectJobs() { return Run(QStringLiteral("cupsreject"), {PrinterName()}); }
+
+int PrivateScheduler::RefusedJobs(int atLeast) const {
+  // Every request is logged after it has been answered, with its operation and status.
+  const QDeadlineTimer deadline(10000);
+  for (;;) {
+    const int refused =
+        static_cast<int>(ReadText(Path(QStringLiteral("log/access")))
+                             .count(QStringLiteral("server-error-not-accepting-jobs")));
+    if (refused >= atLeast || deadline.hasExpired()) return refused;
+    QThread::msleep(50);
+  }
+}
+
 std::vector<PrivateScheduler::CaughtJob> PrivateScheduler::WaitForJobs(int count) {
   const QDir jobs(Path(QStringLiteral("jobs")));
   const QDeadlineTimer deadline(30000);

@@ -27,6 +27,14 @@ class PrivateScheduler {
 
   static QString PrinterName() { return QStringLiteral("keeper"); }
 
+  // Makes the printer turn every job away from now on, as "cupsreject" does. False when the
+  // scheduler would not.
+  bool RejectJobs();
+
+  // How many jobs the scheduler has turned away, once it has logged at least atLeast of them
+  // (its log lags its answers); fewer when they do not come within ten seconds.
+  int RefusedJobs(int atLeast) const;
+
   // The jobs caught so far, in the order they were printed, once count of them are complete;
   // fewer when they do not come within half a minute.
   std::vector<CaughtJob> WaitForJobs(int count);

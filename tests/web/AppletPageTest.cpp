@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <optional>
 
 #include "WebPuzzles.h"
@@ -12,6 +13,7 @@ namespace {
 
 using testing::DownOnlyPuzzle;
 using testing::FruitPuzzle;
+using testing::GreekPuzzle;
 using testing::LaidOutPuzzle;
 using testing::TravelPuzzle;
 
@@ -142,6 +144,26 @@ TEST(AppletPageTest, ForbiddingSolvingChangesOnlyTheChecksum) {
     unsolvable.replace(AppletChecksum(puzzle, false), QStringLiteral("(Checksum)"));
     EXPECT_EQ(solvable, unsolvable);
   }
+}
+
+// The template says its bytes are Windows-1252. A page of any other code page keeps to ASCII,
+// every other character a character reference, so that a browser and the applet read the very
+// letters of the puzzle; a Western page keeps its bytes.
+TEST(AppletPageTest, OutsideWindows1252EveryCharacterBeyondAsciiIsACharacterReference) {
+  const QByteArray templateText = "(CrosswordName)|(Parameters)";
+  for (const int codePage :
+       {874, 932, 936, 949, 950, 1250, 1251, 1253, 1254, 1255, 1256, 1257, 1258}) {
+    SCOPED_TRACE(codePage);
+    const QByteArray page = BuildAppletPage(GreekPuzzle(), templateText, true, codePage);
+    EXPECT_TRUE(std::all_of(page.begin(), page.end(), [](char c) { return c >= 0; }));
+    EXPECT_TRUE(page.startsWith("&#917;&#955;&#955;&#951;&#957;&#953;&#954;&#940;|"));
+    EXPECT_TRUE(page.contains("<param name=\"Word1\" value=\"&#913;&#923;&#934;&#913;\"/>"));
+    EXPECT_TRUE(
+        page.contains("<param name=\"Clue1\" value=\"&#928;&#961;&#974;&#964;&#959; "
+                      "&#947;&#961;&#940;&#956;&#956;&#945;\"/>"));
+  }
+  EXPECT_TRUE(BuildAppletPage(TravelPuzzle(), templateText, true, 1252)
+                  .startsWith("Voyage \xe0 Paris|<param name=\"Word0\" value=\"UVB\xc9\"/>"));
 }
 
 // The page plays where Java is missing with the interactive page's own solver, taken from its

@@ -1,6 +1,6 @@
-// Writes the interactive pages and the applet pages (with the applet beside them) that the
-// browser and applet tests open, through the real builders and the built-in templates, and the
-// program's hashes of a table of answers for the page to recompute.
+// Writes the interactive pages and the applet pages (with the applet beside them, some in other
+// code pages) that the browser and applet tests open, through the real builders and the built-in
+// templates, and the program's hashes of a table of answers for the page to recompute.
 //
 // Usage: web_page_writer FOLDER
 
@@ -78,6 +78,7 @@ struct AppletPageToWrite {
   QString FileName;
   Crossword Puzzle;
   bool SolvingAllowed;
+  int CodePage = kCodePage;
 };
 
 bool WriteAppletPages(const QDir& folder) {
@@ -90,11 +91,15 @@ bool WriteAppletPages(const QDir& folder) {
       {QStringLiteral("fruit-applet.html"), FruitPuzzle(), true},
       {QStringLiteral("fruit-no-solving-applet.html"), FruitPuzzle(), false},
       {QStringLiteral("travel-applet.html"), TravelPuzzle(), true},
-      {QStringLiteral("down-only-applet.html"), DownOnlyPuzzle(), true}};
+      {QStringLiteral("down-only-applet.html"), DownOnlyPuzzle(), true},
+      {QStringLiteral("compare-applet.html"), ComparisonPuzzle(), true},
+      {QStringLiteral("greek-applet.html"), GreekPuzzle(), true, 1253},
+      {QStringLiteral("cyrillic-applet.html"), CyrillicPuzzle(), true, 1251},
+      {QStringLiteral("thai-applet.html"), ThaiPuzzle(), true, 874}};
   for (const AppletPageToWrite& page : pages) {
     if (!WriteFileAtomically(
             folder.filePath(page.FileName),
-            BuildAppletPage(page.Puzzle, *templateText, page.SolvingAllowed, kCodePage))) {
+            BuildAppletPage(page.Puzzle, *templateText, page.SolvingAllowed, page.CodePage))) {
       return false;
     }
   }

@@ -34,4 +34,28 @@ Crossword DownOnlyPuzzle() {
                        {{QStringLiteral("SOLO"), QStringLiteral("By oneself"), 2, 2, Down}});
 }
 
+Crossword ComparisonPuzzle() {
+  return LaidOutPuzzle(QStringLiteral("Compare"), 4, 6,
+                       {{QStringLiteral("SOLO"),
+                         QStringLiteral("If a < b and c > d then a & c differ"), 2, 2, Down}});
+}
+
+Crossword GreekPuzzle() {
+  return LaidOutPuzzle(QStringLiteral("Ελληνικά"), 5, 4,
+                       {{QStringLiteral("ΔΕΛΤΑ"), QStringLiteral("Τέταρτο γράμμα"), 1, 2, Across},
+                        {QStringLiteral("ΑΛΦΑ"), QStringLiteral("Πρώτο γράμμα"), 3, 1, Down}});
+}
+
+Crossword CyrillicPuzzle() {
+  return LaidOutPuzzle(QStringLiteral("Города"), 6, 3,
+                       {{QStringLiteral("МОСКВА"), QStringLiteral("Столица России"), 1, 1, Across},
+                        {QStringLiteral("КОТ"), QStringLiteral("Домашнее животное"), 4, 1, Down}});
+}
+
+Crossword ThaiPuzzle() {
+  return LaidOutPuzzle(QStringLiteral("ภาษาไทย"), 3, 3,
+                       {{QStringLiteral("ไทย"), QStringLiteral("ประเทศ"), 1, 1, Across},
+                        {QStringLiteral("ยาย"), QStringLiteral("แม่ของแม่"), 3, 1, Down}});
+}
+
 }  // namespace vantrel::testing

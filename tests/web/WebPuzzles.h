@@ -36,4 +36,19 @@ Crossword TravelPuzzle();
 // A single down word, SOLO, in a 4 x 6 grid: a page with no across words at all.
 Crossword DownOnlyPuzzle();
 
+// SOLO alone again, with a clue that only looks like markup: "If a < b and c > d then a & c
+// differ".
+Crossword ComparisonPuzzle();
+
+// Puzzles in scripts of other code pages, two words each, the across word first:
+//   Greek (1253)      Cyrillic (1251)    Thai (874)
+//   --Α--             МОСКВА             ไทย
+//   ΔΕΛΤΑ             ---О--             --า
+//   --Φ--             ---Т--             --ย
+//   --Α--
+// The page's words: 0 the across word, 1 the down word.
+Crossword GreekPuzzle();
+Crossword CyrillicPuzzle();
+Crossword ThaiPuzzle();
+
 }  // namespace vantrel::testing

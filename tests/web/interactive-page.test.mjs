@@ -479,3 +479,62 @@ describe('applet page without Java', () => {
     }
   });
 });
+
+// GreekPuzzle, CyrillicPuzzle and ThaiPuzzle (WebPuzzles.h), whose applet pages are written in
+// code pages 1253, 1251 and 874 under a template that declares Windows-1252.
+const codePagePuzzles = [
+  {
+    file: 'greek-applet.html',
+    title: 'Ελληνικά',
+    words: [
+      { answer: 'ΔΕΛΤΑ', clue: 'Τέταρτο γράμμα', pick: [0, 1], cells: [[0, 1], [1, 1], [2, 1], [3, 1], [4, 1]] },
+      { answer: 'ΑΛΦΑ', clue: 'Πρώτο γράμμα', pick: [2, 0], cells: [[2, 0], [2, 1], [2, 2], [2, 3]] },
+    ],
+  },
+  {
+    file: 'cyrillic-applet.html',
+    title: 'Города',
+    words: [
+      { answer: 'МОСКВА', clue: 'Столица России', pick: [0, 0], cells: [[0, 0], [1, 0], [2, 0], [3, 0], [4, 0], [5, 0]] },
+      { answer: 'КОТ', clue: 'Домашнее животное', pick: [3, 2], cells: [[3, 0], [3, 1], [3, 2]] },
+    ],
+  },
+  {
+    file: 'thai-applet.html',
+    title: 'ภาษาไทย',
+    words: [
+      { answer: 'ไทย', clue: 'ประเทศ', pick: [0, 0], cells: [[0, 0], [1, 0], [2, 0]] },
+      { answer: 'ยาย', clue: 'แม่ของแม่', pick: [2, 2], cells: [[2, 0], [2, 1], [2, 2]] },
+    ],
+  },
+];
+
+describe('applet page in other code pages', () => {
+  let browser;
+  before(async () => {
+    browser = await launchBrowser();
+  });
+
+  for (const puzzle of codePagePuzzles) {
+    test(`${puzzle.file} shows its own letters, solves with them and takes them typed`, async () => {
+      const page = await openPage(browser, puzzle.file);
+      const [solved, typed] = puzzle.words;
+      assert.equal(await page.locator('h2').textContent(), puzzle.title);
+      assert.deepEqual(await page.evaluate(() => Answer), puzzle.words.map((word) => word.answer));
+
+      await cell(page, ...solved.pick).click();
+      assert.equal(await page.locator('#wordclue').textContent(), solved.clue);
+      await page.locator('#cheatbutton').click();
+      assert.deepEqual(await cellTexts(page, solved.cells), [...solved.answer]);
+
+      await cell(page, ...typed.pick).click();
+      assert.equal(await page.locator('#wordclue').textContent(), typed.clue);
+      await page.locator('#wordentry').fill(typed.answer.toLowerCase());
+      await page.locator('#wordentry').press('Enter');
+      assert.deepEqual(await cellTexts(page, typed.cells), [...typed.answer]);
+      await page.locator('#checkbutton').click();
+      await expectCongratulations(page);
+      assert.deepEqual(page.scriptErrors, []);
+    });
+  }
+});
