@@ -12,7 +12,6 @@
 #include "engine/Random.h"
 #include "files/CrosswordFile.h"
 #include "files/FileNames.h"
-#include "files/InterchangeFileReader.h"
 #include "files/WordListFile.h"
 #include "platform/AnsiCodePage.h"
 #include "platform/Prompter.h"

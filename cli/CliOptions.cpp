@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "Version.h"
+#include "files/InterchangeFileReader.h"
 
 namespace vantrel {
 

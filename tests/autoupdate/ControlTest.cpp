@@ -9,6 +9,11 @@
 namespace vantrel::autoupdate {
 namespace {
 
+std::optional<QByteArray> EncodedPath(const std::optional<QString>& path) {
+  if (!path) return std::nullopt;
+  return QFile::encodeName(*path);
+}
+
 using testing::ControlFixture;
 using testing::FakePackage;
 
@@ -303,9 +308,9 @@ TEST_F(ControlTest, TheUpdateFolderIsMadeOnlyWhereNobodyElseCanChangeIt) {
   PublishSignedPackage(QStringLiteral("Toy.msi"), FakePackage("{U}"), "Toy 1.1.0");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.What);
-    const testing::ScopedVariable temporary("TMPDIR", c.Temporary);
-    const testing::ScopedVariable runtimeFolder("XDG_RUNTIME_DIR", c.Runtime);
-    const testing::ScopedVariable cacheFolder("XDG_CACHE_HOME", c.Cache);
+    const testing::ScopedVariable temporary("TMPDIR", EncodedPath(c.Temporary));
+    const testing::ScopedVariable runtimeFolder("XDG_RUNTIME_DIR", EncodedPath(c.Runtime));
+    const testing::ScopedVariable cacheFolder("XDG_CACHE_HOME", QFile::encodeName(c.Cache));
     prompter_.Calls.clear();
     auto control = MakeControl();
     EventLog log(*control, true);

@@ -101,23 +101,6 @@ void TrustKeys(const QStringList& publicKeys) {
   registry.SetValue(QStringLiteral("Trusted keys"), publicKeys.join(QLatin1Char(';')));
 }
 
-ScopedVariable::ScopedVariable(const char* name, const std::optional<QString>& value)
-    : name_(name), wasSet_(qEnvironmentVariableIsSet(name)), oldValue_(qgetenv(name)) {
-  if (value) {
-    qputenv(name, QFile::encodeName(*value));
-  } else {
-    qunsetenv(name);
-  }
-}
-
-ScopedVariable::~ScopedVariable() {
-  if (wasSet_) {
-    qputenv(name_, oldValue_);
-  } else {
-    qunsetenv(name_);
-  }
-}
-
 QStringList RedirectedTempFolder::UpdateFolders() const {
   return QDir(folder_.path()).entryList({QStringLiteral("VantrelUpdate-*")}, QDir::Dirs);
 }

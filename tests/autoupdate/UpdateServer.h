@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QFile>
 #include <QProcess>
 #include <QString>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <optional>
+
+#include "tests/support/ScopedVariable.h"
 
 namespace vantrel::testing {
 
@@ -80,25 +83,11 @@ class MisbehavingServer : public ServerProcess {
   MisbehavingServer();
 };
 
-// Sets an environment variable, or unsets it for nothing, while the object lives.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const std::optional<QString>& value);
-  ~ScopedVariable();
-  ScopedVariable(const ScopedVariable&) = delete;
-  ScopedVariable& operator=(const ScopedVariable&) = delete;
-
- private:
-  const char* name_;
-  bool wasSet_;
-  QByteArray oldValue_;
-};
-
 // Points the temporary folder (TMPDIR), where the update library makes its folders, at an empty
 // folder of its own while the object lives.
 class RedirectedTempFolder {
  public:
-  RedirectedTempFolder() : variable_("TMPDIR", folder_.path()) {}
+  RedirectedTempFolder() : variable_("TMPDIR", QFile::encodeName(folder_.path())) {}
 
   QString Folder() const { return folder_.path(); }
   // The folders the update library made there for its updates.

@@ -161,6 +161,7 @@ int main(int argc, char** argv) {
     written &= writer.Write(entry, manifest);
   }
   written &= vantrel::WriteFileAtomically(folder.filePath(QStringLiteral("manifest.json")),
-                                          QJsonDocument(manifest).toJson());
+                                          QJsonDocument(manifest).toJson())
+                 .Saved;
   return written ? 0 : 1;
 }
