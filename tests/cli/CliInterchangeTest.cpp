@@ -51,7 +51,8 @@ TEST_F(CliInterchange, RefusesAResolutionOutsideItsRange) {
   for (const char* dpi : {"71", "1201", "many", "0"}) {
     const CliRun run = Run({kPets, "--png", "a.png", "--png-dpi", dpi});
     EXPECT_EQ(run.ExitCode, 2) << dpi;
-    EXPECT_TRUE(run.Err.contains("--png-dpi needs a whole number from 72 to 1200.\n")) << dpi;
+    EXPECT_TRUE(run.Err.contains("--png-dpi needs a whole number from 72 to 1200.  Try --help."))
+        << dpi;
     EXPECT_FALSE(QFile::exists(Path("a.png"))) << dpi;
   }
 }
