@@ -130,16 +130,18 @@ TEST_F(CliMannersTest, StandardOutputThatCannotBeWrittenIsAFailure) {
 }
 
 TEST_F(CliMannersTest, ProgressShowsOnATerminalOnly) {
+  // A word that crosses nothing keeps the packing search busy for its whole time limit, however
+  // fast the machine, so the progress line has its second to appear.
   const QString list = LongSearchList();
-  const QString shown = MakerOnTerminal({list, "--seconds", "3"});
+  const QString shown = MakerOnTerminal({list, "--seconds", "3", "--pack"});
   EXPECT_TRUE(shown.contains(" layouts tried, best 3 words, ")) << shown.toStdString();
   EXPECT_TRUE(shown.contains(" s left\r")) << shown.toStdString();
 
-  const QString quiet = MakerOnTerminal({list, "--seconds", "2", "--quiet"});
+  const QString quiet = MakerOnTerminal({list, "--seconds", "2", "--pack", "--quiet"});
   EXPECT_FALSE(quiet.contains("layouts tried")) << quiet.toStdString();
   EXPECT_TRUE(quiet.contains("3 words")) << "the puzzle itself is still printed";
 
-  const Outcome piped = Maker({list, "--seconds", "2"});
+  const Outcome piped = Maker({list, "--seconds", "2", "--pack"});
   EXPECT_EQ(piped.ExitCode, 0);
   EXPECT_TRUE(piped.Err.isEmpty()) << piped.Err.toStdString();
 }
