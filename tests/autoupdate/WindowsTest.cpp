@@ -52,7 +52,7 @@ bool WaitForPage(const AutoUpdateForm& form, UpdatePanel page) {
   return QTest::qWaitFor([&] { return ShownPage(form) == page; }, kWait);
 }
 
-QColor ColourAt(QWidget* widget, QPoint at) { return widget->grab().toImage().pixelColor(at); }
+QColor ColorAt(QWidget* widget, QPoint at) { return widget->grab().toImage().pixelColor(at); }
 
 TEST(VantrelHotspotTest, HoverShowsTheImageBelowAndOnlyAReleaseInsideClicks) {
   QPixmap sheet(20, 20);
@@ -70,13 +70,13 @@ TEST(VantrelHotspotTest, HoverShowsTheImageBelowAndOnlyAReleaseInsideClicks) {
   window.show();
   QSignalSpy clicks(button, &VantrelHotspot::Click);
 
-  EXPECT_EQ(ColourAt(button, {5, 5}), QColor(Qt::red));
+  EXPECT_EQ(ColorAt(button, {5, 5}), QColor(Qt::red));
   SendMouse(button, QEvent::MouseMove, {3, 3}, Qt::NoButton);
   EXPECT_TRUE(button->Hovering());
-  EXPECT_EQ(ColourAt(button, {5, 5}), QColor(Qt::blue));
+  EXPECT_EQ(ColorAt(button, {5, 5}), QColor(Qt::blue));
   SendMouse(button, QEvent::MouseMove, {10, 4}, Qt::NoButton);
   EXPECT_FALSE(button->Hovering()) << "the pointer left";
-  EXPECT_EQ(ColourAt(button, {5, 5}), QColor(Qt::red));
+  EXPECT_EQ(ColorAt(button, {5, 5}), QColor(Qt::red));
 
   SendMouse(button, QEvent::MouseMove, {3, 3}, Qt::NoButton);
   SendMouse(button, QEvent::MouseButtonPress, {3, 3}, Qt::LeftButton);
@@ -88,7 +88,7 @@ TEST(VantrelHotspotTest, HoverShowsTheImageBelowAndOnlyAReleaseInsideClicks) {
   SendMouse(button, QEvent::MouseButtonRelease, {9, 9}, Qt::RightButton);
   EXPECT_EQ(clicks.size(), 1);
   EXPECT_FALSE(button->Hovering());
-  EXPECT_EQ(ColourAt(button, {5, 5}), QColor(Qt::red));
+  EXPECT_EQ(ColorAt(button, {5, 5}), QColor(Qt::red));
 }
 
 TEST(VantrelMarqueeTest, LightRunsLeftAndWraps) {
