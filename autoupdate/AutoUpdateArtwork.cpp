@@ -91,13 +91,13 @@ void PaintButton(QPainter& painter, const QRect& area, const QString& caption, b
   shade.setColorAt(0, hover ? QColor(255, 255, 255) : QColor(250, 250, 246));
   shade.setColorAt(1, hover ? QColor(214, 232, 248) : QColor(222, 222, 214));
   painter.setBrush(shade);
-  painter.setPen(QPen(hover ? HeadingColour : kBandEdge.darker(130), 1));
+  painter.setPen(QPen(hover ? HeadingColor : kBandEdge.darker(130), 1));
   painter.drawRoundedRect(face, 5, 5);
   QFont font(QStringLiteral("Tahoma"));
   font.setPixelSize(12);
   font.setBold(true);
   painter.setFont(font);
-  painter.setPen(hover ? HeadingColour : QColor(60, 60, 60));
+  painter.setPen(hover ? HeadingColor : QColor(60, 60, 60));
   painter.drawText(face, Qt::AlignCenter, caption);
   painter.restore();
 }
@@ -114,9 +114,9 @@ QFont TahomaFont(qreal points, bool bold, bool underline) {
 
 void SetHeadingLook(QWidget& heading) {
   heading.setFont(TahomaFont(11.25, true));
-  QPalette colours = heading.palette();
-  colours.setColor(QPalette::WindowText, HeadingColour);
-  heading.setPalette(colours);
+  QPalette colors = heading.palette();
+  colors.setColor(QPalette::WindowText, HeadingColor);
+  heading.setPalette(colors);
 }
 
 QPixmap SpriteSheet(qreal ratio) {
@@ -148,16 +148,16 @@ QPixmap LightFrames(int side, int frameCount, qreal ratio) {
   const QColor dark(200, 200, 194);
   for (int frame = 0; frame < frameCount; ++frame) {
     const qreal share = static_cast<qreal>(frame) / (frameCount - 1);
-    const QColor colour =
+    const QColor color =
         QColor::fromRgbF(bright.redF() + (dark.redF() - bright.redF()) * share,
                          bright.greenF() + (dark.greenF() - bright.greenF()) * share,
                          bright.blueF() + (dark.blueF() - bright.blueF()) * share);
     const QRectF light(frame * side + side * 0.2, side * 0.2, side * 0.6, side * 0.6);
     QRadialGradient glow(light.center() - QPointF(side * 0.1, side * 0.1), side * 0.4);
-    glow.setColorAt(0, colour.lighter(frame == 0 ? 150 : 115));
-    glow.setColorAt(1, colour);
+    glow.setColorAt(0, color.lighter(frame == 0 ? 150 : 115));
+    glow.setColorAt(1, color);
     painter.setBrush(glow);
-    painter.setPen(QPen(colour.darker(130), 1));
+    painter.setPen(QPen(color.darker(130), 1));
     painter.drawEllipse(light);
   }
   return frames;

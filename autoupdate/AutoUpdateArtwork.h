@@ -11,7 +11,7 @@ class QWidget;
 namespace vantrel::autoupdate {
 
 inline const QColor DialogBackground(244, 244, 240);
-inline const QColor HeadingColour(47, 103, 150);
+inline const QColor HeadingColor(47, 103, 150);
 
 // The windows' typeface, Tahoma, at the size given.
 QFont TahomaFont(qreal points, bool bold = false, bool underline = false);

@@ -60,37 +60,38 @@ AutoUpdateForm::AutoUpdateForm(QWidget* parent)
 
   UpdateButton->SetPicture(ResPic);
   CloseButton->SetPicture(ResPic);
-  for (QWidget* page : ContentPanel) {
+  for (QWidget* page : panels_) {
     page->hide();
     page->move(kPagePlace);
   }
   PaintBackground();
-  ContentPanel[0]->show();
+  Panel(UpdatePanel::Welcome)->show();
 }
 
 void AutoUpdateForm::CreatePages() {
-  for (std::size_t index = 0; index < ContentPanel.size(); ++index) {
+  for (std::size_t index = 0; index < panels_.size(); ++index) {
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("ContentPanel(%1)").arg(index));
     page->resize(kPageSize);
-    ContentPanel[index] = page;
+    panels_[index] = page;
   }
+  QWidget* welcome = Panel(UpdatePanel::Welcome);
+  QWidget* downloading = Panel(UpdatePanel::Downloading);
   WelcomeLabel = PageText(
-      ContentPanel[0],
+      welcome,
       QStringLiteral("This program will check the Internet for updates to (ProductNameHere).  If "
                      "updates are available, they will be downloaded and installed on your "
                      "computer.  If you would like to proceed, click the Next button below.  "
                      "Otherwise, click Close."),
       QRect(0, 0, 305, 120));
   WelcomeLabel->setObjectName(QStringLiteral("WelcomeLabel"));
-  PageText(ContentPanel[0],
-           QStringLiteral("No personal information is shared during this process."),
+  PageText(welcome, QStringLiteral("No personal information is shared during this process."),
            QRect(0, 150, 305, 40));
-  PageText(ContentPanel[1],
+  PageText(Panel(UpdatePanel::Checking),
            QStringLiteral("Please wait while AutoUpdate checks for updates to your software."),
            QRect(0, 0, 305, 60));
   QLabel* notListed = PageText(
-      ContentPanel[2],
+      Panel(UpdatePanel::NotListed),
       QStringLiteral("No updates were found for this product.  The version that you have is "
                      "already up-to-date.  Click the Close button below to close this window."),
       QRect(0, 0, 305, 80));
@@ -99,19 +100,19 @@ void AutoUpdateForm::CreatePages() {
   grey.setColor(QPalette::Window, kNotListedBackground);
   notListed->setPalette(grey);
   notListed->setMargin(6);
-  PageText(ContentPanel[3],
+  PageText(downloading,
            QStringLiteral("AutoUpdate has found a newer version of this product. Please wait while "
                           "the product files are downloaded."),
            QRect(0, 0, 305, 60));
-  PageText(ContentPanel[3], QStringLiteral("You have version:"), QRect(0, 80, 150, 20));
+  PageText(downloading, QStringLiteral("You have version:"), QRect(0, 80, 150, 20));
   CurrentVersionLabel =
-      PageText(ContentPanel[3], QStringLiteral("1.0.0"), QRect(160, 80, 140, 20), true);
+      PageText(downloading, QStringLiteral("1.0.0"), QRect(160, 80, 140, 20), true);
   CurrentVersionLabel->setObjectName(QStringLiteral("CurrentVersionLabel"));
-  PageText(ContentPanel[3], QStringLiteral("The latest version is:"), QRect(0, 104, 150, 20));
+  PageText(downloading, QStringLiteral("The latest version is:"), QRect(0, 104, 150, 20));
   LatestVersionLabel =
-      PageText(ContentPanel[3], QStringLiteral("1.0.0"), QRect(160, 104, 140, 20), true);
+      PageText(downloading, QStringLiteral("1.0.0"), QRect(160, 104, 140, 20), true);
   LatestVersionLabel->setObjectName(QStringLiteral("LatestVersionLabel"));
-  PageText(ContentPanel[4],
+  PageText(Panel(UpdatePanel::Unavailable),
            QStringLiteral("No software updates are available at this moment.  Click Close to "
                           "close this window."),
            QRect(0, 0, 305, 60));
@@ -190,8 +191,8 @@ void AutoUpdateForm::paintEvent(QPaintEvent*) {
 void AutoUpdateForm::Next() {
   // The pages change first: a check that cannot even start shows its result at once.
   UpdateButton->hide();
-  ContentPanel[0]->hide();
-  ContentPanel[1]->show();
+  Panel(UpdatePanel::Welcome)->hide();
+  Panel(UpdatePanel::Checking)->show();
   ProgressBar->show();
   MarqueeTimer->start();
   if (MyParent) MyParent->StartCatalogueCheck();

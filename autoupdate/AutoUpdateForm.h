@@ -15,10 +15,17 @@ class VantrelAutoUpdate;
 class VantrelHotspot;
 class VantrelMarquee;
 
-// The update dialog: five pages in one place (welcome, checking, not listed, downloading,
-// unavailable), a running light while the control works, and the Next and Close picture
-// buttons. Next starts the owning control's check; Close cancels it. Closing the window any
-// other way leaves a running download to finish and be handed off.
+// The pages of the update dialog. They lie on top of each other, and one shows at a time.
+enum class UpdatePanel { Welcome, Checking, NotListed, Downloading, Unavailable };
+
+// Every page, in the order their object names number them: "ContentPanel(0)" is the welcome.
+inline constexpr std::array kUpdatePanels{UpdatePanel::Welcome, UpdatePanel::Checking,
+                                          UpdatePanel::NotListed, UpdatePanel::Downloading,
+                                          UpdatePanel::Unavailable};
+
+// The update dialog: the pages in one place, a running light while the control works, and the
+// Next and Close picture buttons. Next starts the owning control's check; Close cancels it. Closing
+// the window any other way leaves a running download to finish and be handed off.
 class AutoUpdateForm : public QDialog {
   Q_OBJECT
 
@@ -33,7 +40,6 @@ class AutoUpdateForm : public QDialog {
 
   QPixmap ResPic;
   QLabel* ProductNameLabel;
-  std::array<QWidget*, 5> ContentPanel;
   QLabel* WelcomeLabel;
   QLabel* CurrentVersionLabel;
   QLabel* LatestVersionLabel;
@@ -42,6 +48,9 @@ class AutoUpdateForm : public QDialog {
   VantrelHotspot* UpdateButton;
   VantrelHotspot* CloseButton;
   ClickableLabel* AboutButton;
+
+  // The widget that holds the page.
+  QWidget* Panel(UpdatePanel page) const { return panels_[static_cast<std::size_t>(page)]; }
 
   // The window's background, painted once.
   const QPixmap& Background() const { return background_; }
@@ -60,6 +69,7 @@ class AutoUpdateForm : public QDialog {
   void CloseWindow();
   void ShowAbout();
 
+  std::array<QWidget*, kUpdatePanels.size()> panels_;
   QPixmap background_;
 };
 

@@ -18,14 +18,6 @@ namespace {
 
 constexpr int kControlSide = 40;
 
-enum Page {
-  WelcomePage = 0,
-  CheckingPage = 1,
-  NotListedPage = 2,
-  DownloadingPage = 3,
-  UnavailablePage = 4
-};
-
 }  // namespace
 
 VantrelAutoUpdate::VantrelAutoUpdate(const UpdateServices& services, QWidget* parent)
@@ -138,7 +130,7 @@ void VantrelAutoUpdate::StartDownload(const QString& address, Kind kind) {
   if (kind == PackageDownload) {
     // The user has been told why; there is no download to fail.
     if (!OpenPackageFile()) {
-      ShowResultPage(UnavailablePage);
+      ShowResultPage(UpdatePanel::Unavailable);
       EndCheck();
       return;
     }
@@ -180,7 +172,7 @@ void VantrelAutoUpdate::DownloadFailed(const QString& problem) {
   downloadProblem_ = problem;
   DiscardUpdateFolder();
   if (updateMode_ == DialogCheck) {
-    ShowResultPage(UnavailablePage);
+    ShowResultPage(UpdatePanel::Unavailable);
   } else {
     emit NoUpdates();
   }
@@ -198,11 +190,11 @@ void VantrelAutoUpdate::EndCheck() {
   updateMode_ = Idle;
 }
 
-void VantrelAutoUpdate::ShowResultPage(int page) {
+void VantrelAutoUpdate::ShowResultPage(UpdatePanel page) {
   if (!dialog_) return;
   // Pages lie on top of each other, so a result replaces whichever page was showing.
-  for (QWidget* panel : dialog_->ContentPanel) panel->hide();
-  dialog_->ContentPanel[page]->show();
+  for (UpdatePanel other : kUpdatePanels) dialog_->Panel(other)->hide();
+  dialog_->Panel(page)->show();
   dialog_->MarqueeTimer->stop();
   dialog_->ProgressBar->hide();
 }
@@ -214,7 +206,7 @@ void VantrelAutoUpdate::ProcessCatalogue(const QByteArray& data) {
       emit NoUpdates();
       EndCheck();
     } else if (updateMode_ == DialogCheck) {
-      ShowResultPage(NotListedPage);
+      ShowResultPage(UpdatePanel::NotListed);
       EndCheck();
     }
     return;
@@ -238,15 +230,15 @@ void VantrelAutoUpdate::ProcessCatalogue(const QByteArray& data) {
     StartDownload(packageUrl_, PackageDownload);
   } else if (updateMode_ == DialogCheck) {
     if (!newer) {
-      ShowResultPage(UnavailablePage);
+      ShowResultPage(UpdatePanel::Unavailable);
       EndCheck();
       return;
     }
     if (dialog_) {
-      dialog_->ContentPanel[CheckingPage]->hide();
+      dialog_->Panel(UpdatePanel::Checking)->hide();
       dialog_->CurrentVersionLabel->setText(current_.Text());
       dialog_->LatestVersionLabel->setText(latest_.Text());
-      dialog_->ContentPanel[DownloadingPage]->show();
+      dialog_->Panel(UpdatePanel::Downloading)->show();
     }
     StartDownload(packageUrl_, PackageDownload);
   }

@@ -122,7 +122,7 @@ class VantrelAutoUpdate : public QWidget {
   // Deletes the update's private folder unless the helper has been handed it.
   void DiscardUpdateFolder();
   // Dialog pages: a result page ends the running light.
-  void ShowResultPage(int page);
+  void ShowResultPage(UpdatePanel page);
   void EndCheck();
 
   UpdateServices services_;

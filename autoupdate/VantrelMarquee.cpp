@@ -9,9 +9,9 @@ namespace vantrel::autoupdate {
 
 VantrelMarquee::VantrelMarquee(QWidget* parent) : QWidget(parent) {
   setAutoFillBackground(true);
-  QPalette colours = palette();
-  colours.setColor(QPalette::Window, DialogBackground);
-  setPalette(colours);
+  QPalette colors = palette();
+  colors.setColor(QPalette::Window, DialogBackground);
+  setPalette(colors);
   lightImages_ = LightFrames(CellSize, FrameCount, devicePixelRatioF());
   lightCount_ = width() / CellSize;
 }

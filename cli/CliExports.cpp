@@ -123,8 +123,7 @@ bool RunCliExports(const CliOptions& options, const Crossword& puzzle, const Set
   };
   bool allWritten = true;
   const auto report = [&](const CommandResult& result) {
-    ShowCommandResult(prompter, result);
-    if (result.Status != CommandStatus::Done) allWritten = false;
+    if (!ShowMessages(result, prompter).Succeeded()) allWritten = false;
   };
   for (const ExportRequest& request : requests) {
     if (request.Path.isEmpty()) continue;

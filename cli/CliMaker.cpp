@@ -171,13 +171,12 @@ int RunCliMaker(const CliOptions& options, QTextStream& out, ConsolePrompter& pr
   if (IsCrosswordPath(options.InputPath)) {
     const CrosswordRead read =
         ReadCrosswordFile(options.InputPath, puzzle, settings.Pairs, listCodePage);
-    ShowMessages(read.Result, prompter);
-    if (!read.Result.Succeeded()) return kExitRefused;
+    if (!ShowMessages(read.Result, prompter).Succeeded()) return kExitRefused;
   } else {
-    const FileResult read =
+    const CommandResult read =
         ReadWordListFile(options.InputPath, false, puzzle, settings.Pairs, listCodePage);
-    ShowMessages(read, prompter);
-    if (!read.Succeeded() || !CheckWords(puzzle, settings.Pairs, listCodePage, prompter) ||
+    if (!ShowMessages(read, prompter).Succeeded() ||
+        !CheckWords(puzzle, settings.Pairs, listCodePage, prompter) ||
         !ChooseSize(options, puzzle, prompter)) {
       return kExitRefused;
     }
@@ -190,14 +189,15 @@ int RunCliMaker(const CliOptions& options, QTextStream& out, ConsolePrompter& pr
     return kExitRefused;
   }
 
-  if (!options.SavePath.isEmpty() &&
-      !WriteCrosswordFile(CrosswordSaveName(options.SavePath), puzzle, listCodePage, prompter)) {
-    return kExitRefused;
+  if (!options.SavePath.isEmpty()) {
+    const CommandResult saved =
+        WriteCrosswordFile(CrosswordSaveName(options.SavePath), puzzle, listCodePage);
+    if (!ShowMessages(saved, prompter).Succeeded()) return kExitRefused;
   }
-  if (!options.SaveWordsPath.isEmpty() &&
-      !WriteWordListFile(WordListSaveName(options.SaveWordsPath), puzzle.Words, listCodePage,
-                         prompter)) {
-    return kExitRefused;
+  if (!options.SaveWordsPath.isEmpty()) {
+    const CommandResult saved =
+        WriteWordListFile(WordListSaveName(options.SaveWordsPath), puzzle.Words, listCodePage);
+    if (!ShowMessages(saved, prompter).Succeeded()) return kExitRefused;
   }
   if (!options.PrintAnswers) PrintPuzzle(puzzle, settings, out);
   const int exportCodePage = FileCodePage(puzzle.PuzzleCodePage, activeCharset);

@@ -28,19 +28,19 @@ struct SavedWord {
 };
 
 // The notices given so far, then the warning why the file was not loaded.
-CrosswordRead NotLoaded(FileStatus status, const QString& warning, FileResult notices = {}) {
+CrosswordRead NotLoaded(CommandStatus status, const QString& warning, CommandResult notices = {}) {
   notices.End(status, warning);
   return {std::move(notices)};
 }
 
 // Failed when the file could not be read, refused when a header value is no number.
-CrosswordRead LoadProblem(FileStatus status) {
+CrosswordRead LoadProblem(CommandStatus status) {
   return NotLoaded(status, QStringLiteral("There was a problem loading the crossword.  This could "
                                           "be due to a corrupted file."));
 }
 
-CrosswordRead InvalidData(FileResult notices = {}) {
-  return NotLoaded(FileStatus::Refused,
+CrosswordRead InvalidData(CommandResult notices = {}) {
+  return NotLoaded(CommandStatus::Refused,
                    QStringLiteral("This crossword file contains invalid data, indicating that it "
                                   "was edited by hand.  VantrelCrossword cannot open malformed "
                                   "crosswords."),
@@ -133,7 +133,7 @@ bool EndsWithWordListExtension(const QString& path) {
 
 }  // namespace
 
-FileMessage OpenedAsWordListNotice() {
+CommandMessage OpenedAsWordListNotice() {
   return {QStringLiteral("The file you have opened is a word list, not a completed puzzle.  "
                          "VantrelCrossword has started a new puzzle for you using this word "
                          "list."),
@@ -145,13 +145,13 @@ CrosswordRead ReadCrosswordFile(const QString& path, Crossword& puzzle, const Le
   if (IsInterchangeFile(path)) return ReadInterchangeFile(path, puzzle);
   const FileBytes file = ReadFileBytes(path);
   if (file.Result == FileBytes::Outcome::TooLarge) {
-    return NotLoaded(FileStatus::Failed, FileTooLargeText());
+    return NotLoaded(CommandStatus::Failed, FileTooLargeText());
   }
-  if (file.Result != FileBytes::Outcome::Read) return LoadProblem(FileStatus::Failed);
+  if (file.Result != FileBytes::Outcome::Read) return LoadProblem(CommandStatus::Failed);
   const QString text = DecodeCrosswordFile(file.Bytes, fallbackCodePage);
   const QList<QStringView> lines = SplitLines(text);
   const std::optional<CrosswordHeader> header = ParseCrosswordHeader(lines);
-  if (!header) return LoadProblem(FileStatus::Refused);
+  if (!header) return LoadProblem(CommandStatus::Refused);
   Crossword loaded = PuzzleFromHeader(*header, puzzle);
 
   if (header->Width < MinimumGridSide || header->Height < MinimumGridSide) {
@@ -161,7 +161,7 @@ CrosswordRead ReadCrosswordFile(const QString& path, Crossword& puzzle, const Le
     return {ReadWordListFile(path, false, puzzle, pairs, fallbackCodePage), true};
   }
   if (header->Width > MaximumGridSide || header->Height > MaximumGridSide) return InvalidData();
-  FileResult notices;
+  CommandResult notices;
   if (header->Combine != pairs.CombineSetting()) {
     notices.Tell(QStringLiteral("This crossword was created on a system with different language "
                                 "settings than your computer, and may not display properly."),
@@ -171,7 +171,7 @@ CrosswordRead ReadCrosswordFile(const QString& path, Crossword& puzzle, const Le
   loaded.Pairs = PairsOfFile(header->Combine, pairs);
   if (!PlaceSavedWords(loaded, saved)) return InvalidData(std::move(notices));
   if (loaded.Words.WordCount() < 2) {
-    return NotLoaded(FileStatus::Refused,
+    return NotLoaded(CommandStatus::Refused,
                      QStringLiteral("This crossword file does not contain enough words to make a "
                                     "puzzle, indicating that it was edited by hand.  "
                                     "VantrelCrossword cannot open malformed crosswords."),

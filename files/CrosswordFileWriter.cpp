@@ -3,7 +3,6 @@
 #include "files/CrosswordFile.h"
 #include "files/CrosswordHeader.h"
 #include "files/FileText.h"
-#include "platform/Prompter.h"
 
 namespace vantrel {
 
@@ -45,23 +44,22 @@ void AppendWordSection(QStringList& lines, const Crossword& puzzle, const QStrin
 
 }  // namespace
 
-bool WriteCrosswordFile(const QString& path, const Crossword& puzzle, int fallbackCodePage,
-                        Prompter& prompter) {
-  if (path.isEmpty()) return false;
+CommandResult WriteCrosswordFile(const QString& path, const Crossword& puzzle,
+                                 int fallbackCodePage) {
+  if (path.isEmpty()) return CommandResult::Cancelled();
   QStringList lines = HeaderLines(puzzle);
   AppendWordSection(lines, puzzle, QStringLiteral("* Across words"), true);
   AppendWordSection(lines, puzzle, QStringLiteral("* Down words"), false);
   lines << QString();
   const int codePage = CrosswordCodePage(puzzle.PuzzleCodePage, fallbackCodePage);
   if (const SaveResult saved = SaveTextLines(path, lines, codePage); !saved) {
-    prompter.Tell(saved.FailureMessage(QStringLiteral(
-                      "There was a problem saving the crossword.  You may be out of disk space, "
-                      "or you may not have permission to save in that location.")),
-                  PromptIcon::Warning);
-    return false;
+    return CommandResult::Failed(saved.FailureMessage(
+        QStringLiteral("There was a problem saving the crossword.  You may be out of disk space, "
+                       "or you may not have permission to save in that location.")));
   }
-  prompter.Tell(QStringLiteral("The crossword was saved."), PromptIcon::Information);
-  return true;
+  CommandResult result;
+  result.Tell(QStringLiteral("The crossword was saved."), PromptIcon::Information);
+  return result;
 }
 
 }  // namespace vantrel

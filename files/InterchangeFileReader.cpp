@@ -11,10 +11,6 @@ bool IsIpuzFile(const QString& path) {
   return path.endsWith(QLatin1StringView(".ipuz"), Qt::CaseInsensitive);
 }
 
-CrosswordRead Refuse(FileStatus status, const QString& message) {
-  return {FileResult::Ending(status, message)};
-}
-
 }  // namespace
 
 bool IsInterchangeFile(const QString& path) {
@@ -24,19 +20,19 @@ bool IsInterchangeFile(const QString& path) {
 CrosswordRead ReadInterchangeFile(const QString& path, Crossword& puzzle) {
   const FileBytes file = ReadBinaryFileBytes(path);
   if (file.Result == FileBytes::Outcome::TooLarge)
-    return Refuse(FileStatus::Failed, FileTooLargeText());
+    return {CommandResult::Failed(FileTooLargeText())};
   const std::optional<InterchangeContent> content = file.Result != FileBytes::Outcome::Read
                                                         ? std::nullopt
                                                     : IsIpuzFile(path) ? ParseIpuzFile(file.Bytes)
                                                                        : ParsePuzFile(file.Bytes);
   if (!content) {
-    return Refuse(FileStatus::Refused,
-                  QStringLiteral("VantrelCrossword cannot read this file as an ipuz or "
-                                 "Across Lite crossword puzzle.  It may be damaged, or "
-                                 "hold another kind of puzzle."));
+    return {CommandResult::Refused(
+        QStringLiteral("VantrelCrossword cannot read this file as an ipuz or "
+                       "Across Lite crossword puzzle.  It may be damaged, or "
+                       "hold another kind of puzzle."))};
   }
   if (const std::optional<QString> refusal = PuzzleFromInterchange(*content, puzzle)) {
-    return Refuse(FileStatus::Refused, *refusal);
+    return {CommandResult::Refused(*refusal)};
   }
   return {};
 }

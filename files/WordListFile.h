@@ -3,19 +3,18 @@
 #include <QString>
 #include <functional>
 
-#include "platform/FileResult.h"
+#include "platform/CommandResult.h"
 
 namespace vantrel {
 
 struct Crossword;
 class LetterPairs;
-class Prompter;
 class WordList;
 
-// Saves the list as a word-list file in the code page. Does nothing for an empty path. Returns
-// whether it saved: then WordListChanged is cleared; otherwise the user is told, and the flag
-// and any earlier file stay as they were.
-bool WriteWordListFile(const QString& path, WordList& words, int codePage, Prompter& prompter);
+// Saves the list as a word-list file in the code page. Cancelled, doing nothing, for an empty
+// path. Done, silently, when it saved: then WordListChanged is cleared; otherwise failed with the
+// warning why, and the flag and any earlier file stay as they were.
+CommandResult WriteWordListFile(const QString& path, WordList& words, int codePage);
 
 // Told now and then while a long list is read: how far it has come, of how far it goes.
 using ReadProgress = std::function<void(qsizetype done, qsizetype total)>;
@@ -26,8 +25,8 @@ using ReadProgress = std::function<void(qsizetype done, qsizetype total)>;
 // WordListChanged cleared; with append the entries are added. Duplicates and one-letter words
 // are dropped. Done when the list holds a word afterwards (a crossword file: when it was read),
 // with notices about what the file held; a file that cannot be read leaves the list as it was.
-FileResult ReadWordListFile(const QString& path, bool append, Crossword& puzzle,
-                            const LetterPairs& pairs, int codePage,
-                            const ReadProgress& progress = nullptr);
+CommandResult ReadWordListFile(const QString& path, bool append, Crossword& puzzle,
+                               const LetterPairs& pairs, int codePage,
+                               const ReadProgress& progress = nullptr);
 
 }  // namespace vantrel

@@ -82,8 +82,8 @@ bool IsCrosswordPath(const QString& path) {
 }
 
 // What a plain word list yielded: done when it holds a word.
-FileResult WordListReadResult(int wordCount, int wordsWithoutClues) {
-  FileResult result;
+CommandResult WordListReadResult(int wordCount, int wordsWithoutClues) {
+  CommandResult result;
   if (wordsWithoutClues != 0) {
     result.Tell(QStringLiteral("This word list contained %1 words that did not have clues "
                                "associated with them.  A word list must contain one clue for "
@@ -93,7 +93,7 @@ FileResult WordListReadResult(int wordCount, int wordsWithoutClues) {
                 PromptIcon::Information);
   }
   if (wordCount == 0) {
-    result.End(FileStatus::Refused,
+    result.End(CommandStatus::Refused,
                QStringLiteral("This file did not contain any valid words.  Please select a "
                               "valid word list, or create one from scratch."));
   } else if (wordCount == 1) {
@@ -107,18 +107,19 @@ FileResult WordListReadResult(int wordCount, int wordsWithoutClues) {
 
 }  // namespace
 
-FileResult ReadWordListFile(const QString& path, bool append, Crossword& puzzle,
-                            const LetterPairs& pairs, int codePage, const ReadProgress& progress) {
+CommandResult ReadWordListFile(const QString& path, bool append, Crossword& puzzle,
+                               const LetterPairs& pairs, int codePage,
+                               const ReadProgress& progress) {
   QString text;
   {
     const FileBytes file = ReadFileBytes(path);
     if (file.Result == FileBytes::Outcome::TooLarge) {
-      return FileResult::Ending(FileStatus::Failed, FileTooLargeText());
+      return CommandResult::Failed(FileTooLargeText());
     }
     if (file.Result != FileBytes::Outcome::Read) {
-      return FileResult::Ending(FileStatus::Failed,
-                                QStringLiteral("There was a problem accessing the specified file, "
-                                               "and the word list could not be opened."));
+      return CommandResult::Failed(
+          QStringLiteral("There was a problem accessing the specified file, "
+                         "and the word list could not be opened."));
     }
     // The bytes go as soon as they are text: a list at the size limit is large.
     text = IsCrosswordPath(path) ? DecodeCrosswordFile(file.Bytes, codePage)

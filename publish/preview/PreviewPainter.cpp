@@ -37,14 +37,14 @@ int TextTopOffset(const QFont& font, QPaintDevice* device) {
 
 // The lines on the right and bottom of the cells, as far as they cross area.
 void PaintGridLines(QPainter& painter, const PreviewCells& cells, const QRect& area,
-                    const QColor& colour) {
+                    const QColor& color) {
   const int lastColumn = std::min(area.right() / PreviewCellPitch + 1, cells.Columns());
   for (int i = area.left() / PreviewCellPitch + 1; i <= lastColumn; ++i) {
-    painter.fillRect(PreviewCellPitch * i - 1, area.top(), 1, area.height(), colour);
+    painter.fillRect(PreviewCellPitch * i - 1, area.top(), 1, area.height(), color);
   }
   const int lastRow = std::min(area.bottom() / PreviewCellPitch + 1, cells.Rows());
   for (int j = area.top() / PreviewCellPitch + 1; j <= lastRow; ++j) {
-    painter.fillRect(area.left(), PreviewCellPitch * j - 1, area.width(), 1, colour);
+    painter.fillRect(area.left(), PreviewCellPitch * j - 1, area.width(), 1, color);
   }
 }
 

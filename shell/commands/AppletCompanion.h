@@ -2,8 +2,8 @@
 
 #include <QString>
 
+#include "platform/CommandResult.h"
 #include "shell/commands/CommandContext.h"
-#include "shell/commands/CommandResult.h"
 #include "shell/commands/ExportFormat.h"
 
 namespace vantrel {

@@ -5,8 +5,8 @@
 #include <functional>
 #include <optional>
 
+#include "platform/CommandResult.h"
 #include "shell/commands/CommandContext.h"
-#include "shell/commands/CommandResult.h"
 
 namespace vantrel {
 

@@ -4,8 +4,8 @@
 #include <functional>
 #include <memory>
 
+#include "platform/CommandResult.h"
 #include "shell/commands/CommandContext.h"
-#include "shell/commands/CommandResult.h"
 
 namespace vantrel {
 

@@ -77,7 +77,7 @@ void FinalCommands::Run(Command command) {
                          services.Dialogs, services.Shell,           services.ClipboardText,
                          form_.Log(),      session.PuzzleCodePage(), services.TemplateFolder};
   if constexpr (std::is_same_v<std::invoke_result_t<Command, CommandContext&>, CommandResult>) {
-    ShowCommandResult(services.Prompts, command(context));
+    ShowMessages(command(context), services.Prompts);
   } else {
     command(context);
   }

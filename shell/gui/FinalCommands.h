@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-#include "shell/commands/CommandResult.h"
+#include "platform/CommandResult.h"
 #include "shell/commands/ExportFormat.h"
 
 namespace vantrel {

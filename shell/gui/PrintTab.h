@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/commands/CommandResult.h"
+#include "platform/CommandResult.h"
 
 namespace vantrel {
 

@@ -35,7 +35,7 @@ CrosswordRead PuzzleFileCommands::ReadCrossword(const QString& path) {
 }
 
 bool PuzzleFileCommands::ReadWordList(const QString& path, bool append) {
-  FileResult result;
+  CommandResult result;
   {
     LoadProgress progress(window_);
     result = ReadWordListFile(path, append, session_.Puzzle, settings_.Pairs,
@@ -49,8 +49,9 @@ void PuzzleFileCommands::SaveCrossword() {
   const QString chosen = AskSavePath(dialogs_, SaveCrosswordDialog);
   if (chosen.isEmpty()) return;
   session_.CrosswordFileName = CrosswordSaveName(chosen);
-  WriteCrosswordFile(session_.CrosswordFileName, session_.Puzzle, session_.ListCodePage(),
-                     prompter_);
+  ShowMessages(
+      WriteCrosswordFile(session_.CrosswordFileName, session_.Puzzle, session_.ListCodePage()),
+      prompter_);
 }
 
 void PuzzleFileCommands::SaveWordList() {
@@ -65,7 +66,7 @@ QString PuzzleFileCommands::AskWordListPath() {
 
 void PuzzleFileCommands::WriteWordList(const QString& path) {
   session_.WordListFileName = path;
-  WriteWordListFile(path, session_.Puzzle.Words, session_.ListCodePage(), prompter_);
+  ShowMessages(WriteWordListFile(path, session_.Puzzle.Words, session_.ListCodePage()), prompter_);
 }
 
 bool PuzzleFileCommands::MergeWordList() {

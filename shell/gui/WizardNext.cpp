@@ -211,7 +211,7 @@ bool Wizard::OpenCrosswordFile(const QString& path) {
     session.PrimaryWord = 0;
     session.CrosswordFileName.clear();
     ShowStepAt(WizardStep::WordList);
-    const FileMessage notice = OpenedAsWordListNotice();
+    const CommandMessage notice = OpenedAsWordListNotice();
     form_.Services().Prompts.Tell(notice.Text, notice.Icon);
     return false;
   }

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTimer>
+#include <optional>
 
 #include "ControlFixture.h"
 #include "ModalDriver.h"
@@ -36,22 +37,22 @@ void Click(QWidget* hotspot) {
   SendMouse(hotspot, QEvent::MouseButtonRelease, QPoint(5, 5), Qt::LeftButton);
 }
 
-// The one page of the dialog that shows.
-int ShownPage(const AutoUpdateForm& form) {
-  int shown = -1;
-  for (int page = 0; page < 5; ++page) {
-    if (!form.ContentPanel[page]->isVisible()) continue;
-    if (shown != -1) return -2;
+// The one page of the dialog that shows; nothing when none or more than one shows.
+std::optional<UpdatePanel> ShownPage(const AutoUpdateForm& form) {
+  std::optional<UpdatePanel> shown;
+  for (UpdatePanel page : kUpdatePanels) {
+    if (!form.Panel(page)->isVisible()) continue;
+    if (shown) return std::nullopt;
     shown = page;
   }
   return shown;
 }
 
-bool WaitForPage(const AutoUpdateForm& form, int page) {
+bool WaitForPage(const AutoUpdateForm& form, UpdatePanel page) {
   return QTest::qWaitFor([&] { return ShownPage(form) == page; }, kWait);
 }
 
-QColor ColourAt(QWidget* widget, QPoint at) { return widget->grab().toImage().pixelColor(at); }
+QColor ColorAt(QWidget* widget, QPoint at) { return widget->grab().toImage().pixelColor(at); }
 
 TEST(VantrelHotspotTest, HoverShowsTheImageBelowAndOnlyAReleaseInsideClicks) {
   QPixmap sheet(20, 20);
@@ -69,13 +70,13 @@ TEST(VantrelHotspotTest, HoverShowsTheImageBelowAndOnlyAReleaseInsideClicks) {
   window.show();
   QSignalSpy clicks(button, &VantrelHotspot::Click);
 
-  EXPECT_EQ(ColourAt(button, {5, 5}), QColor(Qt::red));
+  EXPECT_EQ(ColorAt(button, {5, 5}), QColor(Qt::red));
   SendMouse(button, QEvent::MouseMove, {3, 3}, Qt::NoButton);
   EXPECT_TRUE(button->Hovering());
-  EXPECT_EQ(ColourAt(button, {5, 5}), QColor(Qt::blue));
+  EXPECT_EQ(ColorAt(button, {5, 5}), QColor(Qt::blue));
   SendMouse(button, QEvent::MouseMove, {10, 4}, Qt::NoButton);
   EXPECT_FALSE(button->Hovering()) << "the pointer left";
-  EXPECT_EQ(ColourAt(button, {5, 5}), QColor(Qt::red));
+  EXPECT_EQ(ColorAt(button, {5, 5}), QColor(Qt::red));
 
   SendMouse(button, QEvent::MouseMove, {3, 3}, Qt::NoButton);
   SendMouse(button, QEvent::MouseButtonPress, {3, 3}, Qt::LeftButton);
@@ -87,7 +88,7 @@ TEST(VantrelHotspotTest, HoverShowsTheImageBelowAndOnlyAReleaseInsideClicks) {
   SendMouse(button, QEvent::MouseButtonRelease, {9, 9}, Qt::RightButton);
   EXPECT_EQ(clicks.size(), 1);
   EXPECT_FALSE(button->Hovering());
-  EXPECT_EQ(ColourAt(button, {5, 5}), QColor(Qt::red));
+  EXPECT_EQ(ColorAt(button, {5, 5}), QColor(Qt::red));
 }
 
 TEST(VantrelMarqueeTest, LightRunsLeftAndWraps) {
@@ -122,12 +123,14 @@ TEST(AutoUpdateFormTest, LoadsOnTheWelcomePageWithItsPictures) {
   AutoUpdateForm form;
   form.show();
   EXPECT_EQ(form.windowTitle(), QStringLiteral("AutoUpdate"));
-  EXPECT_EQ(ShownPage(form), 0);
+  EXPECT_EQ(ShownPage(form), UpdatePanel::Welcome);
   EXPECT_FALSE(form.ProgressBar->isVisible());
   EXPECT_FALSE(form.MarqueeTimer->isActive());
   EXPECT_EQ(form.MarqueeTimer->interval(), 50);
   EXPECT_EQ(form.ResPic.deviceIndependentSize(), QSizeF(260, 200));
-  for (QWidget* page : form.ContentPanel) EXPECT_EQ(page->geometry(), QRect(185, 60, 305, 200));
+  for (UpdatePanel page : kUpdatePanels) {
+    EXPECT_EQ(form.Panel(page)->geometry(), QRect(185, 60, 305, 200));
+  }
   EXPECT_EQ(form.UpdateButton->size(), QSize(100, 40));
   EXPECT_EQ(form.UpdateButton->PictureX(), 160);
   EXPECT_EQ(form.UpdateButton->PictureY(), 0);
@@ -169,7 +172,7 @@ class DialogTest : public ControlFixture {
     ModalDriver driver({[&](QWidget* modal) {
       auto* form = qobject_cast<AutoUpdateForm*>(modal);
       ASSERT_NE(form, nullptr);
-      EXPECT_EQ(ShownPage(*form), 0);
+      EXPECT_EQ(ShownPage(*form), UpdatePanel::Welcome);
       Click(form->UpdateButton);
       EXPECT_TRUE(form->UpdateButton->isHidden());
       afterNext(*form);
@@ -187,7 +190,7 @@ TEST_F(DialogTest, ProductNotListed) {
   control->SetAppName(QStringLiteral("Unlisted"));
   RunDialog(*control, [](AutoUpdateForm& form) {
     EXPECT_EQ(form.ProductNameLabel->text(), QStringLiteral("Unlisted"));
-    ASSERT_TRUE(WaitForPage(form, 2));
+    ASSERT_TRUE(WaitForPage(form, UpdatePanel::NotListed));
     EXPECT_FALSE(form.ProgressBar->isVisible());
     EXPECT_FALSE(form.MarqueeTimer->isActive());
     Click(form.CloseButton);
@@ -200,7 +203,7 @@ TEST_F(DialogTest, UnavailableWhenNothingNewerOrTheCatalogueFails) {
     auto control = MakeControl();
     control->SetURL(server_.Url(QString::fromLatin1(catalogue)));
     RunDialog(*control, [](AutoUpdateForm& form) {
-      ASSERT_TRUE(WaitForPage(form, 4));
+      ASSERT_TRUE(WaitForPage(form, UpdatePanel::Unavailable));
       EXPECT_FALSE(form.ProgressBar->isVisible());
       EXPECT_FALSE(form.MarqueeTimer->isActive());
       Click(form.CloseButton);
@@ -214,10 +217,10 @@ TEST_F(DialogTest, DownloadingShowsBothVersionsWhileTheLightRuns) {
               "Toy=1.2.10=" + stalled.Url(QStringLiteral("Toy.msi")).toLatin1() + "\r\n");
   auto control = MakeControl(QStringLiteral("1.2.9"));
   RunDialog(*control, [&](AutoUpdateForm& form) {
-    EXPECT_EQ(ShownPage(form), 1);
+    EXPECT_EQ(ShownPage(form), UpdatePanel::Checking);
     EXPECT_TRUE(form.ProgressBar->isVisible());
     EXPECT_TRUE(form.MarqueeTimer->isActive());
-    ASSERT_TRUE(WaitForPage(form, 3));
+    ASSERT_TRUE(WaitForPage(form, UpdatePanel::Downloading));
     EXPECT_EQ(form.CurrentVersionLabel->text(), QStringLiteral("1.2.9"));
     EXPECT_EQ(form.LatestVersionLabel->text(), QStringLiteral("1.2.10"));
     EXPECT_TRUE(form.MarqueeTimer->isActive());
@@ -235,7 +238,7 @@ TEST_F(DialogTest, UnsignedPackageEndsOnTheUnavailablePage) {
   server_.Put(QStringLiteral("Toy.msi"), FakePackage("{U}"));
   auto control = MakeControl();
   RunDialog(*control, [&](AutoUpdateForm& form) {
-    ASSERT_TRUE(WaitForPage(form, 4));
+    ASSERT_TRUE(WaitForPage(form, UpdatePanel::Unavailable));
     Click(form.CloseButton);
   });
   EXPECT_TRUE(UpdateFolders().isEmpty());

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <functional>
 #include <optional>
 
 #include "tests/support/FullDisk.h"
@@ -19,21 +20,33 @@ struct CliRun {
   QString Err;
 };
 
-// Runs the maker in its own folder with its own settings, so runs never share state.
+// Runs the maker as a user's shell does, in its own folder with its own settings, so runs never
+// share state.
 class CliTest : public ::testing::Test {
  protected:
   // With fileSizeLimit the maker meets a full disk at any file it writes larger than that.
-  CliRun Run(const QStringList& arguments, std::optional<rlim_t> fileSizeLimit = std::nullopt) {
+  CliRun Run(const QStringList& arguments,
+             std::optional<rlim_t> fileSizeLimit = std::nullopt) const {
+    return RunProgram(QStringLiteral(VANTREL_CLI), arguments, [&](QProcess& process) {
+      if (fileSizeLimit) LimitFileSize(process, *fileSizeLimit);
+    });
+  }
+
+  // Runs any program the way Run runs the maker; prepare may set the process up further before
+  // it starts. The exit code is -1 when the program did not exit by itself.
+  CliRun RunProgram(const QString& program, const QStringList& arguments,
+                    const std::function<void(QProcess&)>& prepare = nullptr) const {
     QProcess process;
-    if (fileSizeLimit) vantrel::testing::LimitFileSize(process, *fileSizeLimit);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("VANTREL_REGISTRY_DIR"), folder_.filePath("settings"));
     environment.insert(QStringLiteral("VANTREL_ANSI_CODEPAGE"), QStringLiteral("1252"));
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder_.path());
-    process.start(QStringLiteral(VANTREL_CLI), arguments);
+    if (prepare) prepare(process);
+    process.start(program, arguments);
     process.waitForFinished(60000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
   }
 

@@ -1,71 +1,44 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
+#include <functional>
+
+#include "CliFixture.h"
 
 namespace {
 
+using vantrel::testing::CliRun;
+
 const QString kPets = QStringLiteral(VANTREL_TEST_DATA_DIR "/cli/pets.vwl");
 
-struct Outcome {
-  int ExitCode = -1;
-  QString Out;
-  QString Err;
-};
+// What the program prints goes to the file instead of a pipe.
+std::function<void(QProcess&)> StandardOutputTo(const QString& path) {
+  return [path](QProcess& process) { process.setStandardOutputFile(path); };
+}
 
 // Runs the command-line programs as a user's shell does, each in a folder and with settings of
 // its own.
-class CliMannersTest : public ::testing::Test {
+class CliMannersTest : public vantrel::testing::CliTest {
  protected:
-  QProcessEnvironment Environment() const {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("VANTREL_REGISTRY_DIR"), folder_.filePath("settings"));
-    environment.insert(QStringLiteral("VANTREL_ANSI_CODEPAGE"), QStringLiteral("1252"));
-    return environment;
-  }
-
-  // With standardOutput, what the program prints goes to that file instead of a pipe.
-  Outcome Run(const QString& program, const QStringList& arguments,
-              const QString& standardOutput = QString()) const {
-    QProcess process;
-    process.setProcessEnvironment(Environment());
-    process.setWorkingDirectory(folder_.path());
-    if (!standardOutput.isEmpty()) process.setStandardOutputFile(standardOutput);
-    process.start(program, arguments);
-    process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-  }
-
-  Outcome Maker(const QStringList& arguments, const QString& standardOutput = QString()) const {
-    return Run(QStringLiteral(VANTREL_CLI), arguments, standardOutput);
-  }
-
   // Runs the maker on a pseudo-terminal, as in an interactive shell; returns all it showed.
   QString MakerOnTerminal(const QStringList& arguments) const {
     QStringList command{QStringLiteral(VANTREL_CLI)};
     for (const QString& argument : arguments) command << u'\'' + argument + u'\'';
-    const Outcome outcome =
-        Run(QStringLiteral("script"), {"-qec", command.join(' '), QStringLiteral("/dev/null")});
+    const CliRun outcome = RunProgram(QStringLiteral("script"),
+                                      {"-qec", command.join(' '), QStringLiteral("/dev/null")});
     EXPECT_EQ(outcome.ExitCode, 0) << outcome.Err.toStdString();
     return outcome.Out;
   }
 
-  QString Path(const QString& name) const { return folder_.filePath(name); }
-
   // A word list with a word that crosses none of the others, so that no layout holds every word
   // and the maker searches for as long as it is allowed.
   QString LongSearchList() const {
-    QFile list(Path("search.vwl"));
-    EXPECT_TRUE(list.open(QIODevice::WriteOnly));
-    list.write("CAT:  A pet\r\nDOG:  Another\r\nGOAT:  A farm animal\r\nXYZ:  No crossing\r\n");
-    return list.fileName();
+    EXPECT_TRUE(
+        Write("search.vwl",
+              "CAT:  A pet\r\nDOG:  Another\r\nGOAT:  A farm animal\r\nXYZ:  No crossing\r\n"));
+    return Path("search.vwl");
   }
-
-  QTemporaryDir folder_;
 };
 
 TEST_F(CliMannersTest, UsageErrorsExitTwoNamingTheProgramAndPointingToHelp) {
@@ -87,7 +60,7 @@ TEST_F(CliMannersTest, UsageErrorsExitTwoNamingTheProgramAndPointingToHelp) {
       {{"saved.vcw", "--seed", "4"}, "A saved crossword is used as saved"},
   };
   for (const auto& c : cases) {
-    const Outcome outcome = Maker(c.Arguments);
+    const CliRun outcome = Run(c.Arguments);
     const std::string arguments = c.Arguments.join(' ').toStdString();
     EXPECT_EQ(outcome.ExitCode, 2) << arguments;
     EXPECT_TRUE(outcome.Err.startsWith("vantrelcrossword-cli: ")) << outcome.Err.toStdString();
@@ -109,7 +82,7 @@ TEST_F(CliMannersTest, FilesThatCannotBeReadFailWithOneAndPrintNothing) {
        "The answers file missing.txt could not be read."},
   };
   for (const auto& c : cases) {
-    const Outcome outcome = Maker(c.Arguments);
+    const CliRun outcome = Run(c.Arguments);
     EXPECT_EQ(outcome.ExitCode, 1) << c.Says.toStdString();
     EXPECT_EQ(outcome.Err.trimmed(), c.Says);
     EXPECT_TRUE(outcome.Out.isEmpty()) << outcome.Out.toStdString();
@@ -117,11 +90,12 @@ TEST_F(CliMannersTest, FilesThatCannotBeReadFailWithOneAndPrintNothing) {
 }
 
 TEST_F(CliMannersTest, StandardOutputThatCannotBeWrittenIsAFailure) {
-  ASSERT_EQ(Maker({kPets, "--seed", "3", "--seconds", "1", "--save", "pets.vcw"}).ExitCode, 0);
+  ASSERT_EQ(Run({kPets, "--seed", "3", "--seconds", "1", "--save", "pets.vcw"}).ExitCode, 0);
   for (const QStringList& arguments :
        {QStringList{"pets.vcw", "--answers"}, QStringList{"pets.vcw"}, QStringList{"--help"},
         QStringList{"--version"}}) {
-    const Outcome outcome = Maker(arguments, QStringLiteral("/dev/full"));
+    const CliRun outcome =
+        RunProgram(QStringLiteral(VANTREL_CLI), arguments, StandardOutputTo("/dev/full"));
     EXPECT_EQ(outcome.ExitCode, 1) << arguments.join(' ').toStdString();
     EXPECT_TRUE(outcome.Err.startsWith(
         "vantrelcrossword-cli: standard output could not be written: No space left on device"))
@@ -141,7 +115,7 @@ TEST_F(CliMannersTest, ProgressShowsOnATerminalOnly) {
   EXPECT_FALSE(quiet.contains("layouts tried")) << quiet.toStdString();
   EXPECT_TRUE(quiet.contains("3 words")) << "the puzzle itself is still printed";
 
-  const Outcome piped = Maker({list, "--seconds", "2", "--pack"});
+  const CliRun piped = Run({list, "--seconds", "2", "--pack"});
   EXPECT_EQ(piped.ExitCode, 0);
   EXPECT_TRUE(piped.Err.isEmpty()) << piped.Err.toStdString();
 }
@@ -158,12 +132,13 @@ TEST_F(CliMannersTest, HelpAndVersionPrintWithoutOpeningAWindow) {
       {QStringLiteral(VANTREL_REGSVR), {"--help"}, "usage: vantrel-regsvr [-u] LIBRARY"},
   };
   for (const auto& c : cases) {
-    const Outcome outcome = Run(c.Program, c.Arguments);
+    const CliRun outcome = RunProgram(c.Program, c.Arguments);
     EXPECT_EQ(outcome.ExitCode, 0) << c.Says;
     EXPECT_TRUE(outcome.Out.startsWith(QString::fromUtf8(c.Says))) << outcome.Out.toStdString();
     EXPECT_TRUE(outcome.Err.isEmpty()) << outcome.Err.toStdString();
   }
-  const Outcome full = Run(QStringLiteral(VANTREL_PROGRAM), {"--help"}, "/dev/full");
+  const CliRun full =
+      RunProgram(QStringLiteral(VANTREL_PROGRAM), {"--help"}, StandardOutputTo("/dev/full"));
   EXPECT_EQ(full.ExitCode, 1);
   EXPECT_TRUE(full.Err.startsWith("VantrelCrossword: standard output could not be written"));
 }

@@ -29,7 +29,7 @@ TEST(Contrast, APaletteIsDarkWhenItsTextIsLighterThanItsWindows) {
   EXPECT_TRUE(IsDarkPalette(kDark));
 }
 
-TEST(Contrast, LightThemesKeepEveryColourAsDesigned) {
+TEST(Contrast, LightThemesKeepEveryColorAsDesigned) {
   // Even the faint ones: the light grey of "Writing log..." on the light header.
   const QColor cases[][2] = {{QColor(192, 192, 192), QColor(236, 243, 252)},
                              {QColor(255, 128, 0), QColor(239, 239, 239)},
@@ -38,9 +38,9 @@ TEST(Contrast, LightThemesKeepEveryColourAsDesigned) {
     EXPECT_EQ(ReadableOn(c[0], c[1], kLight), c[0]) << c[0].name().toStdString();
 }
 
-TEST(Contrast, DarkThemesMakeFaintColoursReadableAndKeepTheOthers) {
+TEST(Contrast, DarkThemesMakeFaintColorsReadableAndKeepTheOthers) {
   const struct {
-    QColor Colour;
+    QColor Color;
     QColor Background;
     bool Kept;
   } cases[] = {
@@ -51,10 +51,10 @@ TEST(Contrast, DarkThemesMakeFaintColoursReadableAndKeepTheOthers) {
       {QColor(49, 106, 197), Qt::white, true},  // a link on the About window
   };
   for (const auto& c : cases) {
-    const QColor readable = ReadableOn(c.Colour, c.Background, kDark);
+    const QColor readable = ReadableOn(c.Color, c.Background, kDark);
     EXPECT_GE(ContrastRatio(readable, c.Background), kReadableContrast)
-        << c.Colour.name().toStdString();
-    EXPECT_EQ(readable == c.Colour, c.Kept) << c.Colour.name().toStdString();
+        << c.Color.name().toStdString();
+    EXPECT_EQ(readable == c.Color, c.Kept) << c.Color.name().toStdString();
   }
   // Moved only as far as needed: a link stays blue rather than turning white.
   const QColor link = ReadableOn(QColor(49, 106, 197), QColor(53, 53, 53), kDark);

@@ -120,7 +120,7 @@ int CountColor(const QImage& image, QColor color) {
   return count;
 }
 
-TEST_F(VantrelLinkTest, CaptionColourFollowsHoverAndEnabledState) {
+TEST_F(VantrelLinkTest, CaptionColorFollowsHoverAndEnabledState) {
   QFont bold = link->font();
   bold.setPixelSize(18);
   bold.setBold(true);

@@ -47,7 +47,7 @@ TEST_F(VantrelWaveTest, BandIsDrawnPerDevicePixelAt200Percent) {
   EXPECT_GT(halves, 100);
 }
 
-TEST_F(VantrelWaveTest, EqualColoursGiveAFlatBand) {
+TEST_F(VantrelWaveTest, EqualColorsGiveAFlatBand) {
   wave.SetColor2(wave.Color1());
   const QImage image = Render(wave);
   for (int y = 0; y < image.height(); ++y) {
@@ -66,7 +66,7 @@ TEST_F(VantrelWaveTest, AnimateScrollsTheBandAStep) {
   }
 }
 
-TEST_F(VantrelWaveTest, SystemColoursAreResolvedWhenSet) {
+TEST_F(VantrelWaveTest, SystemColorsAreResolvedWhenSet) {
   QPalette palette;
   palette.setColor(QPalette::Highlight, QColor(1, 2, 3));
   wave.setPalette(palette);

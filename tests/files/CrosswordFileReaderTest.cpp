@@ -15,7 +15,6 @@ namespace {
 
 using testing::DescribePuzzle;
 using testing::Entries;
-using testing::ScriptedPrompter;
 using testing::Shown;
 using testing::TestFolder;
 using namespace testing::messages;
@@ -309,8 +308,8 @@ TEST(CrosswordFileReader, LaysWordsOutWithThePairsTheFileWasSavedWith) {
   EXPECT_EQ(opened.Puzzle.AnswerText, "BIJAS");
 
   TestFolder folder;
-  ScriptedPrompter prompter;
-  ASSERT_TRUE(WriteCrosswordFile(folder.Path("dutch.vcw"), testing::DutchPuzzle(), 1252, prompter));
+  ASSERT_TRUE(
+      WriteCrosswordFile(folder.Path("dutch.vcw"), testing::DutchPuzzle(), 1252).Succeeded());
   const ReadOutcome dutch = Read(folder.Path("dutch.vcw"), Crossword(), LetterPairs());
 
   ASSERT_EQ(dutch.Result, Ending::Loaded);
@@ -382,7 +381,7 @@ TEST(CrosswordFileReader, AnEmptyWordListStillStartsANewPuzzle) {
 }
 
 TEST(CrosswordFileReader, TellsThatAWordListStartedANewPuzzle) {
-  FileResult shown;
+  CommandResult shown;
   shown.Tell(OpenedAsWordListNotice().Text, OpenedAsWordListNotice().Icon);
   EXPECT_EQ(Shown(shown), QStringList{OpenedWordList});
 }

@@ -14,7 +14,6 @@
 namespace vantrel {
 namespace {
 
-using testing::ScriptedPrompter;
 using testing::Shown;
 using testing::TestFolder;
 using namespace testing::messages;
@@ -102,9 +101,8 @@ TEST(CrosswordFileWriter, LettersOfAnyScriptComeBackWhenReopened) {
     puzzle.PuzzleCodePage = 0;
     const int fallback = FileCodePage(-1, 0);
     TestFolder folder;
-    ScriptedPrompter prompter;
 
-    ASSERT_TRUE(WriteCrosswordFile(folder.Path("saved.vcw"), puzzle, fallback, prompter));
+    ASSERT_TRUE(WriteCrosswordFile(folder.Path("saved.vcw"), puzzle, fallback).Succeeded());
 
     const QByteArray bytes = TestFolder::Read(folder.Path("saved.vcw"));
     EXPECT_FALSE(bytes.contains('?'));
@@ -128,22 +126,21 @@ TEST(CrosswordFileWriter, AFailedSaveWarnsAndLeavesTheEarlierFile) {
   ASSERT_FALSE(earlier.isEmpty());
   for (const QString& path : {folder.Path("missing/pets.vcw"), earlier}) {
     SCOPED_TRACE(path.toStdString());
-    ScriptedPrompter prompter;
 
-    EXPECT_FALSE(WriteCrosswordFile(path, testing::PetsPuzzle(), 1252, prompter));
+    const CommandResult saved = WriteCrosswordFile(path, testing::PetsPuzzle(), 1252);
 
-    EXPECT_EQ(Shown(prompter), QStringList{CrosswordSaveFailed});
+    EXPECT_FALSE(saved.Succeeded());
+    EXPECT_EQ(Shown(saved), QStringList{CrosswordSaveFailed});
   }
   EXPECT_EQ(TestFolder::Read(earlier), "earlier");
   EXPECT_EQ(QDir(folder.Path(".")).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 1);
 }
 
 TEST(CrosswordFileWriter, DoesNothingWithoutAPath) {
-  ScriptedPrompter prompter;
+  const CommandResult saved = WriteCrosswordFile(QString(), testing::PetsPuzzle(), 1252);
 
-  EXPECT_FALSE(WriteCrosswordFile(QString(), testing::PetsPuzzle(), 1252, prompter));
-
-  EXPECT_TRUE(prompter.Calls.empty());
+  EXPECT_FALSE(saved.Succeeded());
+  EXPECT_TRUE(saved.Messages.empty());
 }
 
 }  // namespace

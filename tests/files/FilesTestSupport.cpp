@@ -70,7 +70,7 @@ QStringList Shown(const ScriptedPrompter& prompter) {
   return shown;
 }
 
-QStringList Shown(const FileResult& result) {
+QStringList Shown(const CommandResult& result) {
   ScriptedPrompter prompter;
   ShowMessages(result, prompter);
   return Shown(prompter);
@@ -108,6 +108,6 @@ QByteArray FixtureBytes(const QString& name) {
 }
 
 SavedCrossword::SavedCrossword(const Crossword& puzzle)
-    : written_(WriteCrosswordFile(Path(), puzzle, 1252, prompter_)) {}
+    : saved_(WriteCrosswordFile(Path(), puzzle, 1252)) {}
 
 }  // namespace vantrel::testing

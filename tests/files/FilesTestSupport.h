@@ -9,7 +9,7 @@
 #include "ScriptedPrompter.h"
 #include "engine/Crossword.h"
 #include "engine/LetterPairs.h"
-#include "platform/FileResult.h"
+#include "platform/CommandResult.h"
 
 // Lets GoogleTest show texts as text.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -28,7 +28,7 @@ QStringList DescribePuzzle(const Crossword& puzzle);
 // Every one must have had a single OK button.
 QStringList Shown(const ScriptedPrompter& prompter);
 // The same for the messages of a result, as the window shows them.
-QStringList Shown(const FileResult& result);
+QStringList Shown(const CommandResult& result);
 
 // The entries of a list as "WORD=clue".
 QStringList Entries(const WordList& words);
@@ -55,16 +55,15 @@ class SavedCrossword {
   explicit SavedCrossword(const Crossword& puzzle);
 
   // Whether WriteCrosswordFile reported success.
-  bool Written() const { return written_; }
+  bool Written() const { return saved_.Succeeded(); }
   QString Path() const { return folder_.Path(QStringLiteral("saved.vcw")); }
   QByteArray Bytes() const { return TestFolder::Read(Path()); }
   // The messages the save showed, as Shown gives them.
-  QStringList Messages() const { return Shown(prompter_); }
+  QStringList Messages() const { return Shown(saved_); }
 
  private:
   TestFolder folder_;
-  ScriptedPrompter prompter_;
-  bool written_;
+  CommandResult saved_;
 };
 
 }  // namespace vantrel::testing

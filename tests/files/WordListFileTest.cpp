@@ -4,7 +4,6 @@
 
 #include "FileMessages.h"
 #include "FilesTestSupport.h"
-#include "ScriptedPrompter.h"
 #include "engine/Crossword.h"
 #include "files/FileText.h"
 #include "files/WordListFile.h"
@@ -15,7 +14,6 @@ namespace vantrel {
 namespace {
 
 using testing::Entries;
-using testing::ScriptedPrompter;
 using testing::Shown;
 using testing::TestFolder;
 using namespace testing::messages;
@@ -39,14 +37,14 @@ TEST(WordListFileWriter, WritesTheBannerAndOneLinePerEntry) {
   TestFolder folder;
   WordList words = ListOf({"CAT=A pet", "ICE CREAM=Cold: and sweet"});
   words.WordListChanged = true;
-  ScriptedPrompter prompter;
 
-  EXPECT_TRUE(WriteWordListFile(folder.Path("pets.vwl"), words, 1252, prompter));
+  const CommandResult saved = WriteWordListFile(folder.Path("pets.vwl"), words, 1252);
 
+  EXPECT_TRUE(saved.Succeeded());
   EXPECT_EQ(TestFolder::Read(folder.Path("pets.vwl")),
             Banner + "CAT:  A pet\r\nICE CREAM:  Cold: and sweet\r\n");
   EXPECT_FALSE(words.WordListChanged);
-  EXPECT_TRUE(prompter.Calls.empty());
+  EXPECT_TRUE(saved.Messages.empty());
 }
 
 TEST(WordListFileWriter, EncodesInTheGivenCodePageOrWhollyInUtf8) {
@@ -90,9 +88,8 @@ TEST(WordListFileWriter, EncodesInTheGivenCodePageOrWhollyInUtf8) {
     const int codePage = FileCodePage(-1, 0);
     TestFolder folder;
     WordList words = ListOf(c.Entries);
-    ScriptedPrompter prompter;
 
-    ASSERT_TRUE(WriteWordListFile(folder.Path("list.vwl"), words, codePage, prompter));
+    ASSERT_TRUE(WriteWordListFile(folder.Path("list.vwl"), words, codePage).Succeeded());
 
     EXPECT_EQ(TestFolder::Read(folder.Path("list.vwl")), c.Bytes);
     Crossword reopened;
@@ -105,12 +102,12 @@ TEST(WordListFileWriter, EncodesInTheGivenCodePageOrWhollyInUtf8) {
 TEST(WordListFileWriter, DoesNothingWithoutAPath) {
   WordList words = ListOf({"CAT=A pet"});
   words.WordListChanged = true;
-  ScriptedPrompter prompter;
 
-  EXPECT_FALSE(WriteWordListFile(QString(), words, 1252, prompter));
+  const CommandResult saved = WriteWordListFile(QString(), words, 1252);
 
+  EXPECT_FALSE(saved.Succeeded());
   EXPECT_TRUE(words.WordListChanged);
-  EXPECT_TRUE(prompter.Calls.empty());
+  EXPECT_TRUE(saved.Messages.empty());
 }
 
 TEST(WordListFileWriter, AFailedSaveWarnsAndKeepsTheFlagAndTheEarlierFile) {
@@ -122,11 +119,11 @@ TEST(WordListFileWriter, AFailedSaveWarnsAndKeepsTheFlagAndTheEarlierFile) {
     SCOPED_TRACE(path.toStdString());
     WordList words = ListOf({"CAT=A pet", "DOG=Barks"});
     words.WordListChanged = true;
-    ScriptedPrompter prompter;
 
-    EXPECT_FALSE(WriteWordListFile(path, words, 1252, prompter));
+    const CommandResult saved = WriteWordListFile(path, words, 1252);
 
-    EXPECT_EQ(Shown(prompter), QStringList{WordListSaveFailed});
+    EXPECT_FALSE(saved.Succeeded());
+    EXPECT_EQ(Shown(saved), QStringList{WordListSaveFailed});
     EXPECT_TRUE(words.WordListChanged);
   }
   EXPECT_EQ(TestFolder::Read(earlier), "earlier");
@@ -178,7 +175,7 @@ TEST(WordListFileReader, ReadsTheLinesOfAWordList) {
     puzzle.Words.AppendEntry({"OLD", "Replaced"});
     puzzle.Words.WordListChanged = true;
 
-    const FileResult read =
+    const CommandResult read =
         ReadWordListFile(folder.Write("list.vwl", test.Bytes), false, puzzle, LetterPairs(), 1252);
 
     EXPECT_EQ(read.Succeeded(), test.Result);
@@ -200,7 +197,7 @@ TEST(WordListFileReader, TakesEveryKindOfLineEnd) {
     TestFolder folder;
     Crossword puzzle;
 
-    const FileResult read =
+    const CommandResult read =
         ReadWordListFile(folder.Write("list.vwl", bytes), false, puzzle, LetterPairs(), 1252);
 
     EXPECT_TRUE(read.Succeeded());
@@ -219,9 +216,8 @@ TEST(WordListFile, BytesTheCodePageDoesNotDefineAreSavedBackAsTheyWere) {
   ASSERT_TRUE(ReadWordListFile(folder.Write("odd.vwl", list), false, puzzle, LetterPairs(), 1252)
                   .Succeeded());
   ASSERT_EQ(puzzle.Words.WordCount(), 2);
-  ScriptedPrompter prompter;
 
-  ASSERT_TRUE(WriteWordListFile(folder.Path("again.vwl"), puzzle.Words, 1252, prompter));
+  ASSERT_TRUE(WriteWordListFile(folder.Path("again.vwl"), puzzle.Words, 1252).Succeeded());
 
   EXPECT_EQ(TestFolder::Read(folder.Path("again.vwl")).toHex(' '), list.toHex(' '));
 }
@@ -229,9 +225,8 @@ TEST(WordListFile, BytesTheCodePageDoesNotDefineAreSavedBackAsTheyWere) {
 TEST(WordListFileWriter, ALineBreakWithinAClueCannotEndItsLine) {
   TestFolder folder;
   WordList words = ListOf({"CAT=A pet\r\nthat purrs\rand\nsleeps", "DOG=Barks"});
-  ScriptedPrompter prompter;
 
-  ASSERT_TRUE(WriteWordListFile(folder.Path("list.vwl"), words, 1252, prompter));
+  ASSERT_TRUE(WriteWordListFile(folder.Path("list.vwl"), words, 1252).Succeeded());
 
   EXPECT_EQ(TestFolder::Read(folder.Path("list.vwl")),
             Banner + "CAT:  A pet that purrs and sleeps\r\nDOG:  Barks\r\n");
@@ -256,7 +251,7 @@ TEST(WordListFileReader, AppendingKeepsTheListAndItsFlag) {
   puzzle.Words.AppendEntry({"CAT", "A pet"});
   puzzle.Words.WordListChanged = true;
 
-  const FileResult read =
+  const CommandResult read =
       ReadWordListFile(folder.Write("more.vwl", "DOG: Barks\r\nCAT: Another\r\n"), true, puzzle,
                        LetterPairs(), 1252);
 
@@ -286,9 +281,9 @@ TEST(WordListFileReader, AFileThatCannotBeReadLeavesTheListAsItWas) {
       puzzle.Words.AppendEntry({"OLD", "Kept"});
       puzzle.Words.WordListChanged = true;
 
-      const FileResult read = ReadWordListFile(path, append, puzzle, LetterPairs(), 1252);
+      const CommandResult read = ReadWordListFile(path, append, puzzle, LetterPairs(), 1252);
 
-      EXPECT_EQ(read.Status, FileStatus::Failed);
+      EXPECT_EQ(read.Status, CommandStatus::Failed);
       EXPECT_EQ(Shown(read),
                 QStringList{path.endsWith("huge.vwl") ? FileTooLarge : WordListCannotOpen});
       EXPECT_EQ(Entries(puzzle.Words), QStringList{"OLD=Kept"});
@@ -309,7 +304,7 @@ TEST(WordListFileReader, ReadsALargeListWhole) {
   Crossword puzzle;
   std::vector<std::pair<qsizetype, qsizetype>> progress;
 
-  const FileResult read = ReadWordListFile(
+  const CommandResult read = ReadWordListFile(
       folder.Write("large.vwl", text), false, puzzle, LetterPairs(), 1252,
       [&](qsizetype done, qsizetype count) { progress.emplace_back(done, count); });
 
@@ -348,7 +343,7 @@ TEST(WordListFileReader, ReadsTheWordsAndTitleOfACrosswordFile) {
   TestFolder folder;
   Crossword puzzle;
 
-  const FileResult read =
+  const CommandResult read =
       ReadWordListFile(folder.Write("pets.VCW", crossword), false, puzzle, LetterPairs(), 1252);
 
   EXPECT_TRUE(read.Succeeded());
@@ -395,16 +390,16 @@ TEST(WordListFile, ASavedListReadsBackUnchanged) {
   const QStringList entries{"ICE CREAM=Cold: and sweet", "CAFÉ=Coffee house", "A-=Ends in a hyphen",
                             "DOG="};
   WordList words = ListOf(entries);
-  ScriptedPrompter prompter;
-  ASSERT_TRUE(WriteWordListFile(folder.Path("list.vwl"), words, 1252, prompter));
+  const CommandResult saved = WriteWordListFile(folder.Path("list.vwl"), words, 1252);
+  ASSERT_TRUE(saved.Succeeded());
   Crossword puzzle;
 
-  const FileResult read =
+  const CommandResult read =
       ReadWordListFile(folder.Path("list.vwl"), false, puzzle, LetterPairs(), 1252);
 
   EXPECT_TRUE(read.Succeeded());
   EXPECT_EQ(Entries(puzzle.Words), entries);
-  EXPECT_TRUE(prompter.Calls.empty());
+  EXPECT_TRUE(saved.Messages.empty());
   EXPECT_TRUE(read.Messages.empty());
 }
 

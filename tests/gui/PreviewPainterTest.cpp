@@ -14,8 +14,8 @@ using testing::CornerPuzzle;
 using testing::MakeFinishedPuzzle;
 using testing::RingPuzzle;
 
-const QColor LineColour(0, 160, 0);
-const QColor ShadowColour(0, 0, 160);
+const QColor LineColor(0, 160, 0);
+const QColor ShadowColor(0, 0, 160);
 const QColor Unpainted(255, 0, 255);
 
 QFont BaseFont() {
@@ -26,8 +26,8 @@ QFont BaseFont() {
 
 QImage Render(const Crossword& puzzle) {
   QPalette palette;
-  palette.setColor(QPalette::Button, LineColour);
-  palette.setColor(QPalette::Dark, ShadowColour);
+  palette.setColor(QPalette::Button, LineColor);
+  palette.setColor(QPalette::Dark, ShadowColor);
   const PreviewCells cells(puzzle);
   QImage image(PreviewPictureSize(cells), QImage::Format_RGB32);
   image.fill(Unpainted);
@@ -55,10 +55,10 @@ QRect InkBox(const QImage& image, const QRect& area) {
   return box;
 }
 
-bool AllPixels(const QImage& image, const QRect& area, const QColor& colour) {
+bool AllPixels(const QImage& image, const QRect& area, const QColor& color) {
   for (int y = area.top(); y <= area.bottom(); ++y) {
     for (int x = area.left(); x <= area.right(); ++x) {
-      if (image.pixelColor(x, y) != colour) return false;
+      if (image.pixelColor(x, y) != color) return false;
     }
   }
   return true;
@@ -79,15 +79,15 @@ TEST(PaintPreviewTest, DrawsLinesShadowCellsAndLetters) {
   const QImage image = Render(RingPuzzle(5, 5, 1, 1));
   ASSERT_EQ(image.size(), QSize(60, 60));
   for (int i = 1; i <= 5; ++i) {
-    EXPECT_TRUE(AllPixels(image, QRect(12 * i - 1, 0, 1, 60), LineColour)) << "column line " << i;
-    EXPECT_TRUE(AllPixels(image, QRect(0, 12 * i - 1, 60, 1), LineColour)) << "row line " << i;
+    EXPECT_TRUE(AllPixels(image, QRect(12 * i - 1, 0, 1, 60), LineColor)) << "column line " << i;
+    EXPECT_TRUE(AllPixels(image, QRect(0, 12 * i - 1, 60, 1), LineColor)) << "row line " << i;
   }
   for (int row = 1; row <= 5; ++row) {
     for (int column = 1; column <= 5; ++column) {
       const QRect cell = CellInterior(column, row);
       const bool unused = row > 1 && row < 5 && column > 1 && column < 5;
       if (unused) {
-        EXPECT_TRUE(AllPixels(image, cell, ShadowColour)) << column << "," << row;
+        EXPECT_TRUE(AllPixels(image, cell, ShadowColor)) << column << "," << row;
         continue;
       }
       const QRect ink = InkBox(image, cell);
@@ -100,7 +100,7 @@ TEST(PaintPreviewTest, DrawsLinesShadowCellsAndLetters) {
       for (int y = cell.top(); y <= cell.bottom(); ++y) {
         for (int x = cell.left(); x <= cell.right(); ++x) {
           const QColor pixel = image.pixelColor(x, y);
-          EXPECT_TRUE(pixel != ShadowColour && pixel != LineColour) << x << "," << y;
+          EXPECT_TRUE(pixel != ShadowColor && pixel != LineColor) << x << "," << y;
         }
       }
     }
@@ -121,9 +121,9 @@ TEST(PaintPreviewTest, BlankLetterCellStaysWhite) {
 TEST(PaintPreviewTest, SidesFromTwentyCellsStopShortOfTheirLastLine) {
   const QImage image = Render(CornerPuzzle(20, 20));
   ASSERT_EQ(image.size(), QSize(239, 239));
-  EXPECT_TRUE(AllPixels(image, QRect(228, 12, 11, 11), ShadowColour));
-  EXPECT_TRUE(AllPixels(image, QRect(12, 228, 11, 11), ShadowColour));
-  EXPECT_TRUE(AllPixels(image, QRect(227, 0, 1, 239), LineColour));
+  EXPECT_TRUE(AllPixels(image, QRect(228, 12, 11, 11), ShadowColor));
+  EXPECT_TRUE(AllPixels(image, QRect(12, 228, 11, 11), ShadowColor));
+  EXPECT_TRUE(AllPixels(image, QRect(227, 0, 1, 239), LineColor));
 }
 
 // How many columns of ink the text covers when drawn alone in the font.
@@ -164,7 +164,7 @@ TEST(PaintPreviewTest, RightToLeftPuzzleIsDrawnAsStored) {
   puzzle.PuzzleRightToLeft = false;
   EXPECT_EQ(Render(puzzle), stored);
   // Stored mirrored: the down word now runs down the right-hand column.
-  EXPECT_TRUE(AllPixels(stored, CellInterior(1, 2), ShadowColour));
+  EXPECT_TRUE(AllPixels(stored, CellInterior(1, 2), ShadowColor));
   EXPECT_FALSE(InkBox(stored, CellInterior(5, 2)).isEmpty());
 }
 

@@ -77,11 +77,12 @@ TEST_F(PuzzleCodePage, AGreekWordListTypedWithTheGreekRegionChosenSurvivesASaveA
   ASSERT_EQ(puzzle.Words.WordCount(), 2);
   const int codePage = FileCodePage(-1, state_.ActiveCodePage);
   const QString path = folder_.Path(QStringLiteral("ζώα.vwl"));
-  ASSERT_TRUE(WriteWordListFile(path, puzzle.Words, codePage, prompts_));
+  ASSERT_TRUE(ShowMessages(WriteWordListFile(path, puzzle.Words, codePage), prompts_).Succeeded());
 
   EXPECT_TRUE(TestFolder::Read(path).contains(EncodeAnsi(QStringLiteral("ΓΑΤΑ"), 1253)));
   Crossword reopened;
-  const FileResult read = ReadWordListFile(path, false, reopened, options_.Options.Pairs, codePage);
+  const CommandResult read =
+      ReadWordListFile(path, false, reopened, options_.Options.Pairs, codePage);
   ShowMessages(read, prompts_);
   ASSERT_TRUE(read.Succeeded());
   EXPECT_EQ(testing::Entries(reopened.Words), testing::Entries(puzzle.Words));
@@ -102,8 +103,8 @@ TEST_F(PuzzleCodePage, APuzzleMadeWithTheGreekRegionKeepsItsScriptInItsFile) {
       options_.Options.Pairs);
   puzzle.PuzzleCodePage = state_.ActiveCodePage;
   const QString path = folder_.Path(QStringLiteral("greek.vcw"));
-  ASSERT_TRUE(WriteCrosswordFile(
-      path, puzzle, FileCodePage(puzzle.PuzzleCodePage, state_.ActiveCodePage), prompts_));
+  const int codePage = FileCodePage(puzzle.PuzzleCodePage, state_.ActiveCodePage);
+  ASSERT_TRUE(ShowMessages(WriteCrosswordFile(path, puzzle, codePage), prompts_).Succeeded());
 
   // Reopened after the user went back to automatic detection on this Western system.
   state_.Update(-1, -1);
@@ -126,7 +127,7 @@ TEST_F(PuzzleCodePage, AGreekWordSavedUnderTheWesternRegionComesBack) {
   AddWord(puzzle, QStringLiteral("CAT"), QStringLiteral("pet"));
   const int codePage = FileCodePage(-1, state_.ActiveCodePage);
   const QString path = folder_.Path(QStringLiteral("western.vwl"));
-  ASSERT_TRUE(WriteWordListFile(path, puzzle.Words, codePage, prompts_));
+  ASSERT_TRUE(ShowMessages(WriteWordListFile(path, puzzle.Words, codePage), prompts_).Succeeded());
   Crossword reopened;
   ASSERT_TRUE(
       ReadWordListFile(path, false, reopened, options_.Options.Pairs, codePage).Succeeded());

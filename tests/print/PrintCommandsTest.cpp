@@ -50,10 +50,10 @@ class PrintCommands : public CommandFixture {
 
   void Print(const PrintRequest& request) {
     CommandContext context = Context();
-    ShowCommandResult(
-        Prompts, PrintSelectedParts(context, request, [this](bool answerKey) {
-          return Printer.Open(answerKey ? QStringLiteral("key") : QStringLiteral("puzzle"));
-        }));
+    const auto open = [this](bool answerKey) {
+      return Printer.Open(answerKey ? QStringLiteral("key") : QStringLiteral("puzzle"));
+    };
+    ShowMessages(PrintSelectedParts(context, request, open), Prompts);
   }
 
   static QString DocumentName(const RecordingPrintSurface& job) {

@@ -168,8 +168,8 @@ TEST(BuildWmfGrid, GreyFollowsSquareDarkness) {
     const std::vector<WmfRecord> brushes =
         RecordsOf(Records(Wmf(FramePuzzle(), settings, false)), kCreateBrush);
     ASSERT_FALSE(brushes.empty());
-    const quint32 colour = testing::LongAt(brushes[0].Parameters, 2);
-    EXPECT_EQ(colour, static_cast<quint32>(c.Level * 0x010101)) << c.Darkness;
+    const quint32 color = testing::LongAt(brushes[0].Parameters, 2);
+    EXPECT_EQ(color, static_cast<quint32>(c.Level * 0x010101)) << c.Darkness;
   }
 }
 

@@ -13,10 +13,10 @@
 #include "ScriptedDesktop.h"
 #include "ScriptedPrompter.h"
 #include "engine/Crossword.h"
+#include "platform/CommandResult.h"
 #include "shell/DebugLog.h"
 #include "shell/Settings.h"
 #include "shell/commands/CommandContext.h"
-#include "shell/commands/CommandResult.h"
 #include "shell/commands/ExportCommand.h"
 
 namespace vantrel::testing {
@@ -37,13 +37,13 @@ class CommandFixture : public ::testing::Test {
   // Runs an export as its link does, and shows its messages as the window does.
   CommandResult Export(ExportKind kind, const ExportChoices& choices = {}) {
     CommandContext context = Context();
-    return ShowCommandResult(Prompts, RunExport(context, kind, choices));
+    return ShowMessages(RunExport(context, kind, choices), Prompts);
   }
 
   // Writes one file of an export to path, and shows its messages as the window does.
   CommandResult WriteOne(ExportKind kind, const QString& path, const ExportChoices& choices = {}) {
     CommandContext context = Context();
-    return ShowCommandResult(Prompts, WriteExport(context, kind, path, choices));
+    return ShowMessages(WriteExport(context, kind, path, choices), Prompts);
   }
 
   static ExportChoices WithAnswers(bool withAnswers) {

@@ -44,7 +44,7 @@ class InterchangeRoundTrip : public testing::CommandFixture,
   // Saves the puzzle as a crossword file and opens it again, as a user does.
   Crossword SavedAndOpened(const Crossword& puzzle, const QString& name) {
     const QString path = PathOf(name);
-    EXPECT_TRUE(WriteCrosswordFile(path, puzzle, 1252, Prompts));
+    EXPECT_TRUE(ShowMessages(WriteCrosswordFile(path, puzzle, 1252), Prompts).Succeeded());
     return Opened(path, puzzle.Pairs);
   }
 

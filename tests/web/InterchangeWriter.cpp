@@ -130,8 +130,8 @@ class Writer {
   }
 
   static bool Done(const CommandResult& result) {
-    for (const QString& message : result.Messages)
-      std::fprintf(stderr, "%s\n", qPrintable(message));
+    for (const CommandMessage& message : result.Messages)
+      std::fprintf(stderr, "%s\n", qPrintable(message.Text));
     return result.Status == CommandStatus::Done;
   }
 

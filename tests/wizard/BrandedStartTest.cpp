@@ -25,7 +25,7 @@ namespace {
 const QString kProductName = QStringLiteral("VantrelCrossword");
 const QString kTitle = QStringLiteral("Caf\u00e9 Puzzles");
 const QString kWelcome1 = QStringLiteral("Puzzles for our guests, made at the counter.");
-const QColor kBannerColour(200, 30, 60);
+const QColor kBannerColor(200, 30, 60);
 
 // Runs the distributors' tool; true when it wrote the file.
 bool RunBrandTool(const QStringList& arguments) {
@@ -60,7 +60,7 @@ class BrandedStartTest : public ::testing::TestWithParam<BrandedCase> {
     ASSERT_TRUE(programFolder_.isValid());
     ASSERT_TRUE(QDir(programFolder_.path()).mkdir(QStringLiteral("pictures")));
     QImage banner(40, 20, QImage::Format_RGB32);
-    banner.fill(kBannerColour);
+    banner.fill(kBannerColor);
     ASSERT_TRUE(banner.save(programFolder_.filePath(QStringLiteral("pictures/top.png"))));
   }
 
@@ -113,7 +113,7 @@ TEST_P(BrandedStartTest, AnAcceptedFileRetitlesTheProgramAndReplacesTheWelcome) 
     EXPECT_EQ(form.Pages().Welcome->WelcomeLabel2->text(), designWelcome2);
   }
   const QColor corner = form.grab().toImage().pixelColor(2, 2);
-  EXPECT_EQ(corner == kBannerColour, c.Branded);
+  EXPECT_EQ(corner == kBannerColor, c.Branded);
 
   wizard.ModalDialogs.Actions.push_back([](QDialog& about) { about.close(); });
   wizard.ClickNav(NavBar::About);

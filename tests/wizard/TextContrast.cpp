@@ -109,8 +109,8 @@ void CheckTabCaptions(QWidget& window, VantrelTab* strip, std::vector<FaintText>
           return a.second < b.second;
         })->first;
     double best = 0;
-    for (const auto& [colour, count] : counts) {
-      best = std::max(best, ContrastRatio(QColor(colour), QColor(face)));
+    for (const auto& [color, count] : counts) {
+      best = std::max(best, ContrastRatio(QColor(color), QColor(face)));
     }
     if (best < kTextContrast) {
       faint.push_back({Describe(strip, strip->Layout().Caption(tab)), best});

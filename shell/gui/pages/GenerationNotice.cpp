@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kLabelHeight = 16;
 
-void UseTooltipColours(QWidget* widget) {
+void UseTooltipColors(QWidget* widget) {
   QPalette palette = widget->palette();
   palette.setColor(QPalette::Window, palette.color(QPalette::ToolTipBase));
   palette.setColor(QPalette::WindowText, palette.color(QPalette::ToolTipText));
@@ -27,7 +27,7 @@ GenerationNotice::GenerationNotice(QWidget* window, const QIcon& logo) {
   NoticeRectangle = new QFrame(window);
   NoticeRectangle->setGeometry(TwipsRect(1680, 2160, 4095, 1530));
   NoticeRectangle->setFrameStyle(QFrame::Box | QFrame::Plain);
-  UseTooltipColours(NoticeRectangle);
+  UseTooltipColors(NoticeRectangle);
   QPalette border = NoticeRectangle->palette();
   border.setColor(QPalette::WindowText, border.color(QPalette::Dark));
   NoticeRectangle->setPalette(border);
@@ -37,7 +37,7 @@ GenerationNotice::GenerationNotice(QWidget* window, const QIcon& logo) {
       new QLabel(QStringLiteral("Please wait while VantrelCrossword is thinking..."), window);
   PleaseWaitLabel->setGeometry(Twips(1800), Twips(3000), Twips(3900), kLabelHeight);
   PleaseWaitLabel->setAlignment(Qt::AlignCenter);
-  UseTooltipColours(PleaseWaitLabel);
+  UseTooltipColors(PleaseWaitLabel);
 
   LogoImage = new QLabel(window);
   LogoImage->setGeometry(TwipsRect(3510, 2400, 480, 480));
@@ -46,7 +46,7 @@ GenerationNotice::GenerationNotice(QWidget* window, const QIcon& logo) {
   NoticeLine = new QFrame(window);
   NoticeLine->setFrameStyle(QFrame::HLine | QFrame::Plain);
   NoticeLine->setGeometry(Twips(1755), Twips(3390), Twips(5700) - Twips(1755), 1);
-  UseTooltipColours(NoticeLine);
+  UseTooltipColors(NoticeLine);
   QPalette line = NoticeLine->palette();
   line.setColor(QPalette::WindowText, line.color(QPalette::Dark));
   NoticeLine->setPalette(line);

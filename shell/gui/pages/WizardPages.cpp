@@ -1,5 +1,7 @@
 #include "shell/gui/pages/WizardPages.h"
 
+#include <algorithm>
+
 #include "shell/gui/pages/FinalPage.h"
 #include "shell/gui/pages/NamePage.h"
 #include "shell/gui/pages/PreviewPage.h"
@@ -12,34 +14,39 @@
 
 namespace vantrel {
 
+namespace {
+
+struct StepPage {
+  WizardStep Step;
+  WizardPage* Page;
+};
+
+// Every page with its step, in the order of the steps.
+std::array<StepPage, WizardPages::kPageCount> Listing(const WizardPages& pages) {
+  return {{{WizardStep::Welcome, pages.Welcome},
+           {WizardStep::WordListSource, pages.ListSource},
+           {WizardStep::WordList, pages.ListEditing},
+           {WizardStep::PrimaryWord, pages.PrimaryChoice},
+           {WizardStep::Name, pages.Naming},
+           {WizardStep::Size, pages.Sizing},
+           {WizardStep::Summary, pages.Summary},
+           {WizardStep::Preview, pages.Preview},
+           {WizardStep::Final, pages.Final}}};
+}
+
+}  // namespace
+
 WizardPage* WizardPages::Of(WizardStep step) const {
-  switch (step) {
-    case WizardStep::Welcome:
-      return Welcome;
-    case WizardStep::WordListSource:
-      return ListSource;
-    case WizardStep::WordList:
-      return ListEditing;
-    case WizardStep::PrimaryWord:
-      return PrimaryChoice;
-    case WizardStep::Name:
-      return Naming;
-    case WizardStep::Size:
-      return Sizing;
-    case WizardStep::Summary:
-      return Summary;
-    case WizardStep::Generation:
-      return nullptr;
-    case WizardStep::Preview:
-      return Preview;
-    case WizardStep::Final:
-      return Final;
+  for (const StepPage& entry : Listing(*this)) {
+    if (entry.Step == step) return entry.Page;
   }
   return nullptr;
 }
 
-std::array<WizardPage*, 9> WizardPages::All() const {
-  return {Welcome, ListSource, ListEditing, PrimaryChoice, Naming, Sizing, Summary, Preview, Final};
+std::array<WizardPage*, WizardPages::kPageCount> WizardPages::All() const {
+  std::array<WizardPage*, kPageCount> pages;
+  std::ranges::transform(Listing(*this), pages.begin(), &StepPage::Page);
+  return pages;
 }
 
 }  // namespace vantrel

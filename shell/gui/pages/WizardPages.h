@@ -19,6 +19,8 @@ class FinalPage;
 
 // The main window's pages, one for each step but the generation notice's.
 struct WizardPages {
+  static constexpr std::size_t kPageCount = 9;
+
   WelcomePage* Welcome = nullptr;
   WordListSourcePage* ListSource = nullptr;
   WordListPage* ListEditing = nullptr;
@@ -32,7 +34,7 @@ struct WizardPages {
   // The page of step; none for the generation step.
   WizardPage* Of(WizardStep step) const;
   // Every page, in the order of the steps.
-  std::array<WizardPage*, 9> All() const;
+  std::array<WizardPage*, kPageCount> All() const;
 };
 
 }  // namespace vantrel

@@ -1,6 +1,4 @@
-#include "shell/commands/CommandResult.h"
-
-#include "platform/Prompter.h"
+#include "platform/CommandResult.h"
 
 namespace vantrel {
 
@@ -20,11 +18,11 @@ void CommandResult::Add(const CommandResult& other) {
     return 0;
   };
   if (weight(other.Status) > weight(Status)) Status = other.Status;
-  Messages += other.Messages;
+  Messages.insert(Messages.end(), other.Messages.begin(), other.Messages.end());
 }
 
-const CommandResult& ShowCommandResult(Prompter& prompter, const CommandResult& result) {
-  for (const QString& message : result.Messages) prompter.Tell(message, PromptIcon::Warning);
+const CommandResult& ShowMessages(const CommandResult& result, Prompter& prompter) {
+  for (const CommandMessage& message : result.Messages) prompter.Tell(message.Text, message.Icon);
   return result;
 }
 
