@@ -19,8 +19,10 @@ if(VANTREL_HAVE_CF_PROTECTION)
 endif()
 
 # The checked functions need optimisation (a debug build would only be warned), and the
-# sanitizers check memory better through the plain ones.
+# sanitizers check memory better through the plain ones. Level 3 checks everything level 2 does,
+# and also copies into buffers whose size is only known at run time, which is most of ours: at
+# level 2 the helpers and the update library call no checked function at all.
 if(NOT SANITIZE)
   add_compile_options($<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE>
-                      $<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>)
+                      $<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=3>)
 endif()

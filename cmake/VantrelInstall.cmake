@@ -12,7 +12,7 @@ file(RELATIVE_PATH VANTREL_DATA_FROM_PROGRAM
 # What only the program starts (the update library, a plugin loaded by its path, and the helpers
 # that install updates and register components) stays out of the users' search path, in a
 # private folder the program finds relative to its own, as it finds its data folder.
-set(VANTREL_PRIVATE_DIR ${CMAKE_INSTALL_LIBDIR}/vantrelcrossword)
+set(VANTREL_PRIVATE_DIR ${CMAKE_INSTALL_LIBEXECDIR}/vantrelcrossword)
 file(RELATIVE_PATH VANTREL_PRIVATE_FROM_PROGRAM
   ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_PREFIX}/${VANTREL_PRIVATE_DIR})
 

@@ -3,6 +3,8 @@
 set(VANTREL_DEBIAN_REVISION 1)
 
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright DESTINATION ${VANTREL_DOC_DIR})
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/lintian-overrides
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME vantrelcrossword)
 # The package's version carries a Debian revision, so its changelog is a Debian one; a release
 # adds its entry there (the package test checks that the newest entry is this version's).
 configure_file(${CMAKE_SOURCE_DIR}/packaging/changelog.Debian
