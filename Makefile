@@ -1,9 +1,10 @@
 # The commands a newcomer runs; see README.md.
 BUILD_DIR ?= build
+SANITIZE_DIR ?= build-sanitize
 JOBS ?= 2
 PREFIX ?= /usr/local
 
-.PHONY: all setup configure build run sample test bench screenshots install package clean
+.PHONY: all setup configure build run sample test sanitize-test bench screenshots install package clean
 
 all: build
 
@@ -13,8 +14,10 @@ setup:
 # ccache, when present, makes rebuilds of unchanged sources nearly free.
 CCACHE := $(shell command -v ccache 2>/dev/null)
 
+LAUNCHER := $(if $(CCACHE),-DCMAKE_CXX_COMPILER_LAUNCHER=$(CCACHE))
+
 configure: setup
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(if $(CCACHE),-DCMAKE_CXX_COMPILER_LAUNCHER=$(CCACHE))
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(LAUNCHER) $(CONFIGURE_OPTIONS)
 
 build: configure
 	cmake --build $(BUILD_DIR) -j$(JOBS)
@@ -25,8 +28,19 @@ run: build
 sample: build
 	$(BUILD_DIR)/cli/vantrelcrossword-cli "resources/samples/Solar system.vwl" --seconds 3
 
+# The tests turn warnings into errors (the build folder keeps that setting), run every suite
+# with the house rules (layers, formatting), then the lower layers' suites under the sanitizers.
+test: CONFIGURE_OPTIONS += -DSTRICT=ON
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j$(JOBS)
+	$(MAKE) sanitize-test
+
+# A second build folder with AddressSanitizer and UndefinedBehaviorSanitizer, holding only the
+# test programs of the layers below the windows.
+sanitize-test: setup
+	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=ON $(LAUNCHER)
+	cmake --build $(SANITIZE_DIR) -j$(JOBS) --target test_programs
+	cd $(SANITIZE_DIR) && ctest --output-on-failure -j$(JOBS)
 
 bench: configure
 	cmake --build $(BUILD_DIR) -j$(JOBS) --target generator_bench print_bench settings_store_bench word_list_read_bench pack_bench preview_bench
@@ -48,4 +62,4 @@ package: build
 	cmake --build $(BUILD_DIR) --target package
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

@@ -13,4 +13,9 @@ QString ProgramFolder() {
   return QFileInfo(dataFolder).isDir() ? dataFolder : executableFolder;
 }
 
+QString PrivateProgramFolder() {
+  return QDir::cleanPath(QCoreApplication::applicationDirPath() + u'/' +
+                         QStringLiteral(VANTREL_PRIVATE_FROM_PROGRAM));
+}
+
 }  // namespace vantrel

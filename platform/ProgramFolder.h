@@ -13,4 +13,8 @@ namespace vantrel {
 // folder exists, it is the one.
 QString ProgramFolder();
 
+// The folder of what only the program starts (its update library and helpers), at a fixed place
+// relative to the program when installed. A program run from its build folder has none.
+QString PrivateProgramFolder();
+
 }  // namespace vantrel

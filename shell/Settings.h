@@ -16,7 +16,7 @@ struct Settings : PublishOptions {
   QString HtmlFileExtension = QStringLiteral("html");
   int CodePageSetting = -1;  // character-set number, -1 automatic
   bool RightToLeftSetting = false;
-  LetterPairs Pairs;         // "Combine characters"
+  LetterPairs Pairs;  // "Combine characters"
   QString CustomizationFile;
 };
 

@@ -26,8 +26,13 @@ AutomationError MissingComponentError(const QString& classId) {
 
 std::variant<std::unique_ptr<AutomationObject>, AutomationError> CreateComponentObject(
     const QString& classId) {
+  return CreateComponentObjectFrom(RegisteredComponentLibrary(classId), classId);
+}
+
+std::variant<std::unique_ptr<AutomationObject>, AutomationError> CreateComponentObjectFrom(
+    const QString& libraryPath, const QString& classId) {
   auto getClassObject = reinterpret_cast<GetClassObjectFunction>(
-      ResolveEntryPoint(RegisteredComponentLibrary(classId), ComponentEntryPoint::GetClassObject));
+      ResolveEntryPoint(libraryPath, ComponentEntryPoint::GetClassObject));
   if (getClassObject == nullptr) return MissingComponentError(classId);
   ClassFactory* factory = nullptr;
   if (getClassObject(classId.toUtf8().constData(), &factory) != ComponentSuccess ||

@@ -20,6 +20,11 @@ AutomationError MissingComponentError(const QString& classId);
 std::variant<std::unique_ptr<AutomationObject>, AutomationError> CreateComponentObject(
     const QString& classId);
 
+// The same with the library at libraryPath, registered or not: for a host that ships the
+// component beside itself.
+std::variant<std::unique_ptr<AutomationObject>, AutomationError> CreateComponentObjectFrom(
+    const QString& libraryPath, const QString& classId);
+
 // Loads the library at libraryPath and runs one of its registration entry points; the entry
 // point's result, or RegistrationFailed when the library or the entry point is missing.
 int RunRegistrationEntryPoint(const QString& libraryPath, const char* entryPoint);

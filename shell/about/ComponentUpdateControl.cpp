@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/ProgramFolder.h"
+
 namespace vantrel {
 
 namespace {
@@ -46,14 +48,30 @@ class ComponentUpdateControl : public UpdateControl {
   std::unique_ptr<AutomationObject> control_;
 };
 
+std::variant<std::unique_ptr<UpdateControl>, AutomationError> Wrapped(
+    std::variant<std::unique_ptr<AutomationObject>, AutomationError> created) {
+  if (auto* error = std::get_if<AutomationError>(&created)) return *error;
+  return std::make_unique<ComponentUpdateControl>(
+      std::move(std::get<std::unique_ptr<AutomationObject>>(created)));
+}
+
 }  // namespace
 
 UpdateControlFactory RegisteredUpdateControls() {
   return []() -> std::variant<std::unique_ptr<UpdateControl>, AutomationError> {
-    auto created = CreateComponentObject(UpdateControlClassId);
-    if (auto* error = std::get_if<AutomationError>(&created)) return *error;
-    return std::make_unique<ComponentUpdateControl>(
-        std::move(std::get<std::unique_ptr<AutomationObject>>(created)));
+    return Wrapped(CreateComponentObject(UpdateControlClassId));
+  };
+}
+
+UpdateControlFactory InstalledUpdateControls() {
+  return []() -> std::variant<std::unique_ptr<UpdateControl>, AutomationError> {
+    auto registered = Wrapped(CreateComponentObject(UpdateControlClassId));
+    if (std::holds_alternative<std::unique_ptr<UpdateControl>>(registered)) return registered;
+    auto installed = Wrapped(CreateComponentObjectFrom(
+        PrivateProgramFolder() + QLatin1Char('/') + UpdateComponentLibrary, UpdateControlClassId));
+    // Without an installed library either, the registration's failure is the one to report.
+    if (std::holds_alternative<std::unique_ptr<UpdateControl>>(installed)) return installed;
+    return registered;
   };
 }
 

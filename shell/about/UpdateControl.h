@@ -34,6 +34,8 @@ class UpdateControl {
 
 // The class the update control is created by.
 inline const QString UpdateControlClassId = QStringLiteral("VantrelUpdateOCX.VantrelAutoUpdate");
+// The file name of the library that serves it, without the platform's suffix.
+inline const QString UpdateComponentLibrary = QStringLiteral("VantrelUpdateOCX");
 
 // Makes a new update control, or reports why it cannot. An empty factory stands for an update
 // component that is not installed.

@@ -63,7 +63,7 @@ int Main(QApplication& application) {
                                   ProgramRandom(),
                                   DefaultLogPath(),
                                   programFolder + QStringLiteral("/Template"),
-                                  RegisteredUpdateControls()};
+                                  InstalledUpdateControls()};
   MainForm form(services);
   prompter.SetOwner(&form);
   dialogs.SetOwner(&form);

@@ -21,6 +21,6 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("VantrelCrossword"));
   // The name of the installed menu entry, through which docks and task bars find the icon and
   // group the window with its launcher.
-  QGuiApplication::setDesktopFileName(QStringLiteral("com.morvane.VantrelCrossword"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("com.morvane.vantrelcrossword"));
   return vantrel::Main(application);
 }

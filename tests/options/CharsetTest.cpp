@@ -2,10 +2,10 @@
 
 #include <QComboBox>
 
-#include "tests/support/ForcedCodePage.h"
 #include "shell/ActiveCharset.h"
 #include "shell/language/CodePageState.h"
 #include "shell/language/RegionList.h"
+#include "tests/support/ForcedCodePage.h"
 
 namespace vantrel {
 namespace {

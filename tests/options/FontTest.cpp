@@ -5,12 +5,12 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "tests/support/ForcedCodePage.h"
 #include "shell/Settings.h"
 #include "shell/language/ChooseFontDialog.h"
 #include "shell/language/CodePageControls.h"
 #include "shell/language/CodePageState.h"
 #include "shell/language/UpdateFont.h"
+#include "tests/support/ForcedCodePage.h"
 
 namespace vantrel {
 namespace {
