@@ -4,15 +4,12 @@
 #include <utility>
 #include <vector>
 
-#include "engine/PlacementIndex.h"
+#include "engine/PlacementScratch.h"
 
 namespace vantrel {
 
 struct LayoutGenerator::Scratch {
-  PlacementIndex Index;
-  std::vector<int> CheckedUpTo;  // per word: Placed entries there were when it last had no place
-  std::vector<PlacementCandidate> Across;
-  std::vector<PlacementCandidate> Down;
+  PlacementScratch Placement;
   std::vector<int> Partners;                   // words sharing a letter with the first word
   std::vector<std::pair<int, int>> Crossings;  // where the first word and its partner may cross
 };
@@ -31,14 +28,12 @@ class Attempt {
         options_(options),
         random_(random),
         animate_(animate),
-        index_(scratch.Index),
-        checkedUpTo_(scratch.CheckedUpTo),
-        across_(scratch.Across),
-        down_(scratch.Down),
+        placement_(scratch.Placement),
+        across_(scratch.Placement.AcrossPositions),
+        down_(scratch.Placement.DownPositions),
         partners_(scratch.Partners),
         crossings_(scratch.Crossings) {
-    index_.Reset(grid_, puzzle.WorkWords);
-    checkedUpTo_.assign(puzzle.WorkWords.size() + 1, 0);
+    placement_.Start(grid_, puzzle.WorkWords);
   }
 
   bool Run(int primaryWord) {
@@ -57,7 +52,7 @@ class Attempt {
     // Every word sharing a letter with the primary word, once per letter of the primary word.
     partners_.clear();
     for (int k = 0; k < primary.size(); ++k) {
-      for (const int j : index_.WordsHoldingLetter(primaryWord, k)) {
+      for (const int j : placement_.Index.WordsHoldingLetter(primaryWord, k)) {
         if (j != primaryWord) partners_.push_back(j);
       }
     }
@@ -100,12 +95,8 @@ class Attempt {
     for (int i = 0; i < count; ++i) {
       Animate();
       const int wordIndex = grid_.Unplaced()[i];
-      across_.clear();
-      down_.clear();
-      index_.FindPositions(wordIndex, Across, checkedUpTo_[wordIndex], across_);
-      index_.FindPositions(wordIndex, Down, checkedUpTo_[wordIndex], down_);
-      checkedUpTo_[wordIndex] = grid_.PlacedCount();
-      if (!across_.empty() || !down_.empty()) {
+      placement_.FindPositions(wordIndex, grid_.PlacedCount());
+      if (placement_.FoundPositions()) {
         PlaceChosenCandidate(wordIndex);
         return true;
       }
@@ -156,8 +147,7 @@ class Attempt {
   }
 
   void Place(int wordIndex, int x, int y, int direction) {
-    grid_.PlaceWord(Word(wordIndex), wordIndex, x, y, direction);
-    index_.WordPlaced(grid_.Placed().back());
+    placement_.Place(grid_, Word(wordIndex), wordIndex, x, y, direction);
   }
 
   void Animate() {
@@ -169,8 +159,7 @@ class Attempt {
   const AttemptOptions& options_;
   RandomGenerator& random_;
   const AnimateCallback& animate_;
-  PlacementIndex& index_;
-  std::vector<int>& checkedUpTo_;
+  PlacementScratch& placement_;
   std::vector<PlacementCandidate>& across_;
   std::vector<PlacementCandidate>& down_;
   std::vector<int>& partners_;

@@ -5,15 +5,12 @@
 #include <utility>
 #include <vector>
 
-#include "engine/PlacementIndex.h"
+#include "engine/PlacementScratch.h"
 
 namespace vantrel {
 
 struct LayoutPacker::Scratch {
-  PlacementIndex Index;
-  std::vector<int> CheckedUpTo;  // per word: Placed entries there were when it last had no place
-  std::vector<PlacementCandidate> Across;
-  std::vector<PlacementCandidate> Down;
+  PlacementScratch Placement;
   std::vector<int> Order;
   std::vector<std::pair<double, int>> Keyed;  // words with their place in the order
 };
@@ -61,9 +58,13 @@ class Packing {
  public:
   Packing(Crossword& puzzle, RandomGenerator& random, const AnimateCallback& animate,
           LayoutPacker::Scratch& scratch)
-      : puzzle_(puzzle), grid_(puzzle.Grid), random_(random), animate_(animate), s_(scratch) {
-    s_.Index.Reset(grid_, puzzle.WorkWords);
-    s_.CheckedUpTo.assign(puzzle.WorkWords.size() + 1, 0);
+      : puzzle_(puzzle),
+        grid_(puzzle.Grid),
+        random_(random),
+        animate_(animate),
+        s_(scratch),
+        placement_(scratch.Placement) {
+    placement_.Start(grid_, puzzle.WorkWords);
   }
 
   bool Run(int primaryWord, PackingStrategy strategy) {
@@ -138,22 +139,16 @@ class Packing {
   }
 
   void OfferPositions(int wordIndex, BestMove& best) {
-    int& checkedUpTo = s_.CheckedUpTo[wordIndex];
-    s_.Across.clear();
-    s_.Down.clear();
-    s_.Index.FindPositions(wordIndex, Across, checkedUpTo, s_.Across);
-    s_.Index.FindPositions(wordIndex, Down, checkedUpTo, s_.Down);
-    // A word with no place now can only find one crossing the words placed from here on.
-    checkedUpTo = s_.Across.empty() && s_.Down.empty() ? grid_.PlacedCount() : 0;
+    placement_.FindPositions(wordIndex, grid_.PlacedCount());
     const int length = Length(wordIndex);
     const int twiceMiddleX = grid_.GridWidth() + 1;
     const int twiceMiddleY = grid_.GridHeight() + 1;
-    for (const PlacementCandidate& c : s_.Across) {
+    for (const PlacementCandidate& c : placement_.AcrossPositions) {
       const int distance =
           std::abs(2 * c.X + length - 1 - twiceMiddleX) + std::abs(2 * c.Y - twiceMiddleY);
       best.Offer({wordIndex, c.X, c.Y, Across, c.Crossings, distance});
     }
-    for (const PlacementCandidate& c : s_.Down) {
+    for (const PlacementCandidate& c : placement_.DownPositions) {
       const int distance =
           std::abs(2 * c.X - twiceMiddleX) + std::abs(2 * c.Y + length - 1 - twiceMiddleY);
       best.Offer({wordIndex, c.X, c.Y, Down, c.Crossings, distance});
@@ -162,9 +157,8 @@ class Packing {
 
   void Place(const Move& move) {
     Animate();
-    grid_.PlaceWord(puzzle_.WorkWord(move.WordIndex).Word, move.WordIndex, move.X, move.Y,
-                    move.Direction);
-    s_.Index.WordPlaced(grid_.Placed().back());
+    placement_.Place(grid_, puzzle_.WorkWord(move.WordIndex).Word, move.WordIndex, move.X, move.Y,
+                     move.Direction);
   }
 
   void Animate() {
@@ -176,6 +170,7 @@ class Packing {
   RandomGenerator& random_;
   const AnimateCallback& animate_;
   LayoutPacker::Scratch& s_;
+  PlacementScratch& placement_;
 };
 
 }  // namespace

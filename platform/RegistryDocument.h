@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <variant>
@@ -76,6 +77,10 @@ class RegistryDocument {
   // Positions in keys_ by case-folded path, so that a file of many keys reads in linear time.
   QHash<QString, qsizetype> keyIndex_;
 };
+
+// The contents of a key's settings files at one moment, the user's first, a file that cannot be
+// read as null: equal to the contents at another moment when no file changed in between.
+using RegistryContents = std::vector<std::shared_ptr<const RegistryDocument>>;
 
 // The path of the key relativePath below parent. Empty parts, from doubled, leading or trailing
 // backslashes, are skipped, so the result equals parent when relativePath names nothing.

@@ -32,58 +32,64 @@ std::optional<QByteArray> ReadWhole(const QString& path) {
   return bytes;
 }
 
-struct FileStamp {
+}  // namespace
+
+struct RegistryFileStamp {
   bool Exists = false;
   qint64 Size = 0;
   qint64 Modified = 0;  // milliseconds since the epoch
 
-  bool operator==(const FileStamp&) const = default;
+  bool operator==(const RegistryFileStamp&) const = default;
 };
+
+// The file as it was last read, shared by every registry object of the process: most objects
+// live for one or two reads, and parsing a large settings file for each would cost far more
+// than the reads themselves.
+struct RegistryFileSnapshot {
+  RegistryFileStamp Stamp;
+  qint64 ReadAt = 0;  // milliseconds since the epoch
+  QByteArray Bytes;
+  std::shared_ptr<const RegistryDocument> Document;
+
+  bool StillCurrent(const RegistryFileStamp& now) const {
+    return now == Stamp && ReadAt - Stamp.Modified >= kTimeStepMilliseconds;
+  }
+};
+
+namespace {
 
 // One stat and the raw time in whole seconds: the generator checks its settings before every
 // layout attempt, and QFileInfo would ask the file system several times and convert the time to
 // local time on each. Whole seconds are fine grained enough, as a file read within a time step of
 // its change is compared by content.
-FileStamp StampOf(const QString& path) {
+RegistryFileStamp StampOf(const QByteArray& encodedPath) {
   struct stat status {};
-  if (::stat(QFile::encodeName(path).constData(), &status) != 0) return {};
+  if (::stat(encodedPath.constData(), &status) != 0) return {};
   return {true, static_cast<qint64>(status.st_size), static_cast<qint64>(status.st_mtime) * 1000};
 }
 
-// The file as it was last read, shared by every registry object of the process: most objects
-// live for one or two reads, and parsing a large settings file for each would cost far more
-// than the reads themselves.
-struct FileSnapshot {
-  FileStamp Stamp;
-  qint64 ReadAt = 0;  // milliseconds since the epoch
-  QByteArray Bytes;
-  std::shared_ptr<const RegistryDocument> Document;
-
-  bool StillCurrent(const FileStamp& now) const {
-    return now == Stamp && ReadAt - Stamp.Modified >= kTimeStepMilliseconds;
-  }
-};
-
 class SnapshotCache {
  public:
-  std::shared_ptr<const FileSnapshot> Find(const QString& path) {
+  std::shared_ptr<const RegistryFileSnapshot> Find(const QString& path) {
     QMutexLocker locker(&mutex_);
     return snapshots_.value(path);
   }
 
   // The snapshot of bytes just read at stamp; the document is parsed again only when the bytes
   // differ from the last ones seen.
-  std::shared_ptr<const FileSnapshot> Remember(const QString& path, const FileStamp& stamp,
-                                               qint64 readAt, const QByteArray& bytes) {
+  std::shared_ptr<const RegistryFileSnapshot> Remember(const QString& path,
+                                                       const RegistryFileStamp& stamp,
+                                                       qint64 readAt, const QByteArray& bytes) {
     const auto earlier = Find(path);
     auto document = earlier && earlier->Bytes == bytes
                         ? earlier->Document
                         : std::make_shared<const RegistryDocument>(RegistryDocument::Parse(bytes));
-    return Store(path, FileSnapshot{stamp, readAt, bytes, std::move(document)});
+    return Store(path, RegistryFileSnapshot{stamp, readAt, bytes, std::move(document)});
   }
 
-  std::shared_ptr<const FileSnapshot> Store(const QString& path, FileSnapshot snapshot) {
-    auto shared = std::make_shared<const FileSnapshot>(std::move(snapshot));
+  std::shared_ptr<const RegistryFileSnapshot> Store(const QString& path,
+                                                    RegistryFileSnapshot snapshot) {
+    auto shared = std::make_shared<const RegistryFileSnapshot>(std::move(snapshot));
     QMutexLocker locker(&mutex_);
     snapshots_.insert(path, shared);
     return shared;
@@ -91,25 +97,12 @@ class SnapshotCache {
 
  private:
   QMutex mutex_;
-  QHash<QString, std::shared_ptr<const FileSnapshot>> snapshots_;
+  QHash<QString, std::shared_ptr<const RegistryFileSnapshot>> snapshots_;
 };
 
 SnapshotCache& Snapshots() {
   static SnapshotCache cache;
   return cache;
-}
-
-// Reads the file unless its size and time show that the snapshot is still current. Nothing
-// when it cannot be read.
-std::shared_ptr<const FileSnapshot> CurrentSnapshot(const QString& path, bool compareContents) {
-  const FileStamp stamp = StampOf(path);
-  if (!compareContents) {
-    if (auto known = Snapshots().Find(path); known && known->StillCurrent(stamp)) return known;
-  }
-  const qint64 readAt = QDateTime::currentMSecsSinceEpoch();
-  const std::optional<QByteArray> bytes = ReadWhole(path);
-  if (!bytes) return nullptr;
-  return Snapshots().Remember(path, stamp, readAt, *bytes);
 }
 
 // Why a change cannot go on; null when the lock was taken.
@@ -128,11 +121,30 @@ const char* LockFailureReason(SettingsLockResult result) {
 }  // namespace
 
 RegistryFile::RegistryFile(QString path, SettingsLockWaits lockWaits)
-    : path_(std::move(path)), lockWaits_(lockWaits) {}
+    : path_(std::move(path)), encodedPath_(QFile::encodeName(path_)), lockWaits_(lockWaits) {}
 
 const RegistryDocument& RegistryFile::Document() {
-  if (auto current = CurrentSnapshot(path_, false)) document_ = current->Document;
+  if (auto current = CurrentDocument()) document_ = std::move(current);
   return *document_;
+}
+
+std::shared_ptr<const RegistryDocument> RegistryFile::CurrentDocument() {
+  const auto current = CurrentSnapshot(false);
+  return current ? current->Document : nullptr;
+}
+
+std::shared_ptr<const RegistryFileSnapshot> RegistryFile::CurrentSnapshot(bool compareContents) {
+  const RegistryFileStamp stamp = StampOf(encodedPath_);
+  if (!compareContents) {
+    if (snapshot_ && snapshot_->StillCurrent(stamp)) return snapshot_;
+    if (auto known = Snapshots().Find(path_); known && known->StillCurrent(stamp)) {
+      return snapshot_ = std::move(known);
+    }
+  }
+  const qint64 readAt = QDateTime::currentMSecsSinceEpoch();
+  const std::optional<QByteArray> bytes = ReadWhole(path_);
+  if (!bytes) return nullptr;
+  return snapshot_ = Snapshots().Remember(path_, stamp, readAt, *bytes);
 }
 
 bool RegistryFile::Change(const std::function<void(RegistryDocument&)>& change) {
@@ -146,7 +158,7 @@ bool RegistryFile::Change(const std::function<void(RegistryDocument&)>& change) 
   const SettingsLock lock(path_, lockWaits_);
   if (const char* reason = LockFailureReason(lock.Result())) return dropped(reason);
   // Under the lock the file is compared by content: another copy may have changed it a moment ago.
-  const auto current = CurrentSnapshot(path_, true);
+  const auto current = CurrentSnapshot(true);
   if (!current) return dropped("the file cannot be read");
   document_ = current->Document;
   RegistryDocument changed = *document_;
@@ -157,8 +169,8 @@ bool RegistryFile::Change(const std::function<void(RegistryDocument&)>& change) 
     return dropped("the file cannot be written (is the disk full?); it was left as it was");
   }
   document_ = std::make_shared<const RegistryDocument>(std::move(changed));
-  Snapshots().Store(path_,
-                    {StampOf(path_), QDateTime::currentMSecsSinceEpoch(), newBytes, document_});
+  snapshot_ = Snapshots().Store(
+      path_, {StampOf(encodedPath_), QDateTime::currentMSecsSinceEpoch(), newBytes, document_});
   return true;
 }
 

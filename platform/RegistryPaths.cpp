@@ -48,4 +48,9 @@ QString AdministratorRegistryFilePath() {
   return {};
 }
 
+QByteArrayList RegistryPathInputs() {
+  return {qgetenv("VANTREL_REGISTRY_DIR"), qgetenv("XDG_CONFIG_HOME"), qgetenv("XDG_CONFIG_DIRS"),
+          qgetenv("HOME"), QStandardPaths::isTestModeEnabled() ? "test" : ""};
+}
+
 }  // namespace vantrel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayList>
 #include <QString>
 
 namespace vantrel {
@@ -19,5 +20,10 @@ QString RegistryFilePath(const QString& rootName);
 // has. With VANTREL_REGISTRY_DIR set, the system.reg there stands for it, so that tests isolate
 // every setting in one folder.
 QString AdministratorRegistryFilePath();
+
+// What the paths above are worked out from besides the folders that exist: the environment
+// variables that locate them, and whether Qt's test mode moved the configuration folder. While it
+// stays the same, so do RegistryFolder and RegistryFilePath.
+QByteArrayList RegistryPathInputs();
 
 }  // namespace vantrel

@@ -79,6 +79,12 @@ QStringList RegistryStore::Subkeys(const QString& keyPath) {
   return subkeys;
 }
 
+RegistryContents RegistryStore::Contents() {
+  RegistryContents contents = {own_.CurrentDocument()};
+  if (administrator_) contents.push_back(administrator_->CurrentDocument());
+  return contents;
+}
+
 bool RegistryStore::Change(const std::function<void(RegistryDocument&)>& change) {
   return own_.Change(change);
 }

@@ -32,6 +32,8 @@ class RegistryStore {
   // The key's values in the order first written, the user's first.
   std::vector<RegistryValue> Values(const QString& keyPath);
   QStringList Subkeys(const QString& keyPath);
+  // What its files hold now, with one look at each.
+  RegistryContents Contents();
 
   // Changes the user's file; see RegistryFile::Change.
   bool Change(const std::function<void(RegistryDocument&)>& change);

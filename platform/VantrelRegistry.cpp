@@ -104,4 +104,8 @@ void VantrelRegistry::GetAllSubkeys(QStringList& subkeys) const {
   if (subkeys.isEmpty()) subkeys.append(QString());
 }
 
+RegistryContents VantrelRegistry::Contents() const {
+  return IsOpen() ? store_->Contents() : RegistryContents();
+}
+
 }  // namespace vantrel

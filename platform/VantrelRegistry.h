@@ -67,6 +67,10 @@ class VantrelRegistry {
   // Nothing when closed. Otherwise the names of the key's subkeys; with none a single empty name.
   void GetAllSubkeys(QStringList& subkeys) const;
 
+  // The contents of the files the open key lives in, with one look at each, to tell cheaply
+  // whether they changed since an earlier look; empty when closed.
+  RegistryContents Contents() const;
+
  private:
   // Valid until the next access to the file; null when closed or missing.
   const RegistryData* StoredData(const QString& name) const;

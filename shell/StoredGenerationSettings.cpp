@@ -1,7 +1,6 @@
 #include "shell/StoredGenerationSettings.h"
 
 #include "platform/VantrelRegistry.h"
-#include "shell/SettingsKeys.h"
 
 namespace vantrel {
 
@@ -12,12 +11,12 @@ int StoredGenerationSettings::TimeoutSeconds() {
 }
 
 AttemptOptions StoredGenerationSettings::ReadAttemptOptions() {
+  if (!watch_.Changed()) return attemptOptions_;
   VantrelRegistry registry;
   registry.SetRootPath(SettingsKeyPath);
-  AttemptOptions options;
-  options.FavorLoose = registry.ValueLong(QStringLiteral("Favor Loose")) != 0;
-  options.RandomPrimary = registry.ValueLong(QStringLiteral("Random primary")) != 0;
-  return options;
+  attemptOptions_.FavorLoose = registry.ValueLong(QStringLiteral("Favor Loose")) != 0;
+  attemptOptions_.RandomPrimary = registry.ValueLong(QStringLiteral("Random primary")) != 0;
+  return attemptOptions_;
 }
 
 bool StoredGenerationSettings::PackInMoreWords() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/GenerationDriver.h"
+#include "platform/RegistryChangeWatch.h"
+#include "shell/SettingsKeys.h"
 
 namespace vantrel {
 
@@ -11,6 +13,12 @@ class StoredGenerationSettings : public GenerationSettingsSource {
   int TimeoutSeconds() override;
   AttemptOptions ReadAttemptOptions() override;
   bool PackInMoreWords() override;
+
+ private:
+  // The attempt options are read before every attempt, so they are read again only when the
+  // settings files changed.
+  RegistryChangeWatch watch_{SettingsKeyPath};
+  AttemptOptions attemptOptions_;
 };
 
 }  // namespace vantrel
