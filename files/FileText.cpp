@@ -76,7 +76,7 @@ qsizetype AfterLastLineEnd(QByteArrayView text, qsizetype from) {
 FileBytes ReadBinaryFileBytes(const QString& path) {
   FileBlocks read = ReadBlocks(path, MaximumFileSize + 1);
   QByteArray bytes;
-  for (QByteArray& block : read.Blocks) bytes += std::move(block);
+  for (const QByteArray& block : read.Blocks) bytes += block;
   return {read.Result, std::move(bytes)};
 }
 
