@@ -56,39 +56,42 @@ QString WordCountCaption(int count) {
   return QString::number(count) + QStringLiteral(" words");
 }
 
+void WordList::Reserve(int count) {
+  words_.reserve(count);
+  index_.Reserve(count);
+}
+
 bool WordList::AddWordEntry(const QString& word, const QString& clue, const LetterPairs& pairs) {
   const QString cleaned = CleanWord(word);
   if (pairs.CombinePairs(cleaned, false).size() < 2) return false;
-  if (wordCounts_.contains(cleaned)) return false;
+  if (!index_.InsertUnique(cleaned, WordCount(), words_)) return false;
   QString cleanClue = clue;
   cleanClue.replace(u'\t', u' ');
-  AppendEntry(WordEntry{cleaned, TrimSpaces(cleanClue)});
+  words_.push_back(WordEntry{cleaned, TrimSpaces(cleanClue)});
   return true;
 }
 
 void WordList::AppendEntry(const WordEntry& entry) {
-  ++wordCounts_[entry.Word];
+  index_.Insert(entry.Word, WordCount(), words_);
   words_.push_back(entry);
 }
 
 void WordList::Clear() {
-  words_.clear();
-  wordCounts_.clear();
+  words_ = std::vector<WordEntry>();
+  index_.Clear();
 }
 
-int WordList::IndexOf(const QString& word) const {
-  if (!wordCounts_.contains(word)) return 0;
-  for (int i = 1; i <= WordCount(); ++i) {
-    if (Entry(i).Word == word) return i;
-  }
-  return 0;
-}
+int WordList::IndexOf(const QString& word) const { return index_.FindFirst(word, words_) + 1; }
 
 void WordList::RemoveEntry(int index) {
   if (index < 1 || index > WordCount()) return;
-  const auto count = wordCounts_.find(words_[index - 1].Word);
-  if (--*count == 0) wordCounts_.erase(count);
-  if (index != WordCount()) words_[index - 1] = std::move(words_.back());
+  const int position = index - 1;
+  const int last = WordCount() - 1;
+  index_.Remove(position, words_);
+  if (position != last) {
+    index_.Move(last, position, words_);
+    words_[position] = std::move(words_.back());
+  }
   words_.pop_back();
 }
 

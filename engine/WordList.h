@@ -1,20 +1,15 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
 #include <vector>
 
 #include "engine/LetterPairs.h"
+#include "engine/WordEntry.h"
+#include "engine/WordIndex.h"
 
 namespace vantrel {
 
 class RandomGenerator;
-
-// One word of the list: Word is cleaned and upper case; Clue is trimmed, tabs made spaces.
-struct WordEntry {
-  QString Word;
-  QString Clue;
-};
 
 // The 27 characters that never belong to a word and never count as a letter cell.
 bool IsNonLetterCharacter(QChar c);
@@ -30,6 +25,10 @@ class WordList {
  public:
   int WordCount() const { return static_cast<int>(words_.size()); }
   const WordEntry& Entry(int index) const { return words_[index - 1]; }
+
+  // Makes room for count entries in all, so that a long list read from a file is stored without
+  // moving it as it grows.
+  void Reserve(int count);
 
   // Cleans the word and appends it unless it is shorter than two cells after combining pairs
   // or already present; returns whether it appended.
@@ -53,9 +52,8 @@ class WordList {
 
  private:
   std::vector<WordEntry> words_;
-  // How many entries hold each word, so that adding to a long list need not compare the word
-  // with every entry.
-  QHash<QString, int> wordCounts_;
+  // So that adding to a long list need not compare the word with every entry.
+  WordIndex index_;
 };
 
 // Shuffles list[0..n-1] (the 1-based elements 1..n): every position swaps with a uniformly

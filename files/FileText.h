@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 #include "platform/AtomicFile.h"
 
@@ -31,6 +32,36 @@ struct FileBytes {
 FileBytes ReadFileBytes(const QString& path);
 // The same for a binary file, NUL bytes and all.
 FileBytes ReadBinaryFileBytes(const QString& path);
+
+// The bytes of the file as ReadFileBytes reads them, in blocks of at most blockSize bytes: a
+// long file need not be held twice while it becomes something else.
+struct FileBlocks {
+  FileBytes::Outcome Result = FileBytes::Outcome::Unreadable;
+  std::vector<QByteArray> Blocks;  // when Read
+  qsizetype Size = 0;              // of all the blocks
+};
+FileBlocks ReadFileBlocks(const QString& path, qsizetype blockSize);
+
+// Goes through a text read in blocks a piece at a time, each piece ending after a line end (the
+// last at the end of the text), so that no line and no character is cut. A block is let go as
+// soon as the pieces have passed it, when release is set.
+class LinePieces {
+ public:
+  LinePieces(std::vector<QByteArray>& blocks, bool release) : blocks_(blocks), release_(release) {}
+  bool AtEnd() const { return next_ == blocks_.size() && carried_.isEmpty(); }
+  // How many bytes of the text come before the next piece.
+  qsizetype Position() const { return position_; }
+  // Valid until the next call.
+  QByteArrayView Next();
+
+ private:
+  std::vector<QByteArray>& blocks_;
+  bool release_;
+  std::size_t next_ = 0;  // the next block
+  QByteArray carried_;    // the start of a line that goes on in the next block
+  QByteArray piece_;
+  qsizetype position_ = 0;
+};
 
 // Goes through the lines of a text, which may end with CR LF, LF or a lone CR, mixed in one file:
 // lists typed in any editor on any system read alike. The lines point into the text; after a

@@ -1,3 +1,6 @@
+#include <optional>
+#include <vector>
+
 #include "engine/Crossword.h"
 #include "engine/TextTrim.h"
 #include "files/CrosswordHeader.h"
@@ -9,9 +12,9 @@ namespace vantrel {
 
 namespace {
 
-// How many lines go by between two reports of progress: often enough for a smooth bar, rarely
-// enough to cost nothing.
-constexpr int kLinesPerProgressReport = 1 << 14;
+// A list is read this many bytes at a time: each block goes once its lines are entries. Often
+// enough for a smooth progress bar, and rarely enough to cost nothing.
+constexpr qsizetype kBlockSize = 256 * 1024;
 
 bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
 
@@ -31,13 +34,11 @@ QString Untabbed(QStringView text) {
 }
 
 // Entries are "word: clue"; the clue may hold further colons. Returns how many lines held a
-// word without a clue. Each line is copied only as far as it becomes a word and a clue.
-int ReadWordListLines(QStringView text, WordList& words, const LetterPairs& pairs,
-                      const ReadProgress& progress) {
+// word without a clue. Each line is copied only as far as it becomes a word and a clue. A text
+// that ends with a line end gives an empty line after it, skipped as every blank line is.
+int ReadWordListLines(QStringView text, WordList& words, const LetterPairs& pairs) {
   int wordsWithoutClues = 0;
-  LineReader reader(text);
-  for (int count = 0; !reader.AtEnd(); ++count) {
-    if (progress && count % kLinesPerProgressReport == 0) progress(reader.Position(), text.size());
+  for (LineReader reader(text); !reader.AtEnd();) {
     const QStringView line = TrimBlanks(reader.Next());
     if (line.isEmpty() || line.startsWith(u';')) continue;
     const qsizetype colon = line.indexOf(u':');
@@ -47,6 +48,44 @@ int ReadWordListLines(QStringView text, WordList& words, const LetterPairs& pair
     }
     words.AddWordEntry(Untabbed(line.left(colon)), Untabbed(TrimBlanks(line.sliced(colon + 1))),
                        pairs);
+  }
+  return wordsWithoutClues;
+}
+
+// How many lines of the piece hold a colon: no more entries can come from them. A colon byte is
+// a colon in every code page: the second bytes of double-byte characters are above it.
+int LinesWithAColon(QByteArrayView piece) {
+  int lines = 0;
+  bool colon = false;
+  for (const char c : piece) {
+    if (c == ':') {
+      colon = true;
+    } else if (c == '\n' || c == '\r') {
+      lines += colon ? 1 : 0;
+      colon = false;
+    }
+  }
+  return lines + (colon ? 1 : 0);
+}
+
+// Reads the entries of a plain word list a piece at a time, letting each block of the file go
+// once its lines are entries: a list at the size limit never lies in memory as bytes, text and
+// entries all at once. Returns how many lines held a word without a clue.
+int ReadWordListBlocks(std::vector<QByteArray>& blocks, qsizetype size, WordList& words,
+                       const LetterPairs& pairs, int codePage, const ReadProgress& progress) {
+  AnsiFormDetector detector;
+  int entryLines = 0;
+  for (LinePieces pieces(blocks, false); !pieces.AtEnd();) {
+    const QByteArrayView piece = pieces.Next();
+    detector.Add(piece);
+    entryLines += LinesWithAColon(piece);
+  }
+  words.Reserve(words.WordCount() + entryLines);
+  AnsiPieceDecoder decoder(detector.Form(), codePage);
+  int wordsWithoutClues = 0;
+  for (LinePieces pieces(blocks, true); !pieces.AtEnd();) {
+    if (progress) progress(pieces.Position(), size);
+    wordsWithoutClues += ReadWordListLines(decoder.Decode(pieces.Next()), words, pairs);
   }
   return wordsWithoutClues;
 }
@@ -105,36 +144,54 @@ CommandResult WordListReadResult(int wordCount, int wordsWithoutClues) {
   return result;
 }
 
+// What the user is told when the file was not read; nothing when it was.
+std::optional<CommandResult> NotRead(FileBytes::Outcome outcome) {
+  switch (outcome) {
+    case FileBytes::Outcome::Read:
+      return std::nullopt;
+    case FileBytes::Outcome::TooLarge:
+      return CommandResult::Failed(FileTooLargeText());
+    case FileBytes::Outcome::Unreadable:
+      break;
+  }
+  return CommandResult::Failed(
+      QStringLiteral("There was a problem accessing the specified file, "
+                     "and the word list could not be opened."));
+}
+
+// Once the file is read: without append, the entries read replace the list.
+void StartReading(WordList& words, bool append) {
+  if (append) return;
+  words.Clear();
+  words.WordListChanged = false;
+}
+
+CommandResult ReadCrosswordAsWordList(const QString& path, bool append, Crossword& puzzle,
+                                      const LetterPairs& pairs, int codePage) {
+  QString text;
+  {
+    const FileBytes file = ReadFileBytes(path);
+    if (std::optional<CommandResult> failure = NotRead(file.Result)) return *failure;
+    // The bytes go as soon as they are text.
+    text = DecodeCrosswordFile(file.Bytes, codePage);
+  }
+  StartReading(puzzle.Words, append);
+  ReadCrosswordLines(SplitLines(text), puzzle, pairs);
+  return {};
+}
+
 }  // namespace
 
 CommandResult ReadWordListFile(const QString& path, bool append, Crossword& puzzle,
                                const LetterPairs& pairs, int codePage,
                                const ReadProgress& progress) {
-  QString text;
-  {
-    const FileBytes file = ReadFileBytes(path);
-    if (file.Result == FileBytes::Outcome::TooLarge) {
-      return CommandResult::Failed(FileTooLargeText());
-    }
-    if (file.Result != FileBytes::Outcome::Read) {
-      return CommandResult::Failed(
-          QStringLiteral("There was a problem accessing the specified file, "
-                         "and the word list could not be opened."));
-    }
-    // The bytes go as soon as they are text: a list at the size limit is large.
-    text = IsCrosswordPath(path) ? DecodeCrosswordFile(file.Bytes, codePage)
-                                 : DecodeAnsi(file.Bytes, codePage);
-  }
+  if (IsCrosswordPath(path)) return ReadCrosswordAsWordList(path, append, puzzle, pairs, codePage);
+  FileBlocks file = ReadFileBlocks(path, kBlockSize);
+  if (std::optional<CommandResult> failure = NotRead(file.Result)) return *failure;
   WordList& words = puzzle.Words;
-  if (!append) {
-    words.Clear();
-    words.WordListChanged = false;
-  }
-  if (IsCrosswordPath(path)) {
-    ReadCrosswordLines(SplitLines(text), puzzle, pairs);
-    return {};
-  }
-  const int wordsWithoutClues = ReadWordListLines(text, words, pairs, progress);
+  StartReading(words, append);
+  const int wordsWithoutClues =
+      ReadWordListBlocks(file.Blocks, file.Size, words, pairs, codePage, progress);
   return WordListReadResult(words.WordCount(), wordsWithoutClues);
 }
 

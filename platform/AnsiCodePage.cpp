@@ -4,6 +4,7 @@
 #include <QStringDecoder>
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "platform/CodePageConverter.h"
 
@@ -41,6 +42,8 @@ bool IsConvertedCodePage(int codePage) {
 int ConvertedCodePage(int codePage) {
   return IsConvertedCodePage(codePage) ? codePage : kWesternCodePage;
 }
+
+constexpr QByteArrayView kUtf8ByteOrderMark("\xEF\xBB\xBF");
 
 bool IsAscii(QByteArrayView bytes) {
   return std::all_of(bytes.begin(), bytes.end(),
@@ -102,15 +105,54 @@ QByteArray EncodeAnsiEscaping(const QString& text, int codePage, const AnsiEscap
 }
 
 QString DecodeAnsi(const QByteArray& bytes, int codePage) {
-  const QByteArrayView utf8Bom("\xEF\xBB\xBF");
-  if (bytes.startsWith(utf8Bom)) return QString::fromUtf8(QByteArrayView(bytes).sliced(3));
-  if (IsAscii(QByteArrayView(bytes))) return QString::fromLatin1(bytes);
+  AnsiFormDetector detector;
+  detector.Add(bytes);
+  return AnsiPieceDecoder(detector.Form(), codePage).Decode(bytes);
+}
+
+void AnsiFormDetector::Add(QByteArrayView piece) {
+  if (!started_) byteOrderMark_ = piece.startsWith(kUtf8ByteOrderMark);
+  started_ = true;
+  if (IsAscii(piece)) return;
+  ascii_ = false;
   // Word lists saved by today's editors are UTF-8; text in a code page with letters beyond
-  // ASCII is practically never valid UTF-8.
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  const QString asUtf8 = utf8.decode(bytes);
-  if (!utf8.hasError()) return asUtf8;
-  return ConvertFromCodePage(bytes, ConvertedCodePage(codePage));
+  // ASCII is practically never valid UTF-8. A line end never falls within a UTF-8 character,
+  // so a piece that ends after one is valid exactly when it is valid within the whole.
+  if (utf8_) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // The decoder runs as its result becomes a string.
+    const QString text = utf8.decode(piece);
+    utf8_ = !utf8.hasError();
+  }
+}
+
+AnsiForm AnsiFormDetector::Form() const {
+  if (byteOrderMark_) return AnsiForm::Utf8AfterByteOrderMark;
+  if (ascii_) return AnsiForm::Ascii;
+  return utf8_ ? AnsiForm::Utf8 : AnsiForm::CodePage;
+}
+
+QString AnsiPieceDecoder::Decode(QByteArrayView piece) {
+  const bool first = std::exchange(first_, false);
+  switch (form_) {
+    case AnsiForm::Ascii:
+      return QString::fromLatin1(piece);
+    case AnsiForm::Utf8AfterByteOrderMark:
+      // Taking the text's first piece, fromUtf8 also drops a second mark, as it always has.
+      if (first) return QString::fromUtf8(piece.sliced(kUtf8ByteOrderMark.size()));
+      [[fallthrough]];
+    case AnsiForm::Utf8: {
+      // A byte-order mark at the start of a later piece is a character within the text.
+      QStringDecoder utf8(QStringDecoder::Utf8, first
+                                                    ? QStringDecoder::Flag::Stateless
+                                                    : QStringDecoder::Flag::Stateless |
+                                                          QStringDecoder::Flag::ConvertInitialBom);
+      return utf8.decode(piece);
+    }
+    case AnsiForm::CodePage:
+      break;
+  }
+  return ConvertFromCodePage(piece, ConvertedCodePage(codePage_));
 }
 
 int AnsiCodeOf(QChar c, int codePage) {

@@ -40,6 +40,36 @@ QByteArray EncodeAnsiEscaping(const QString& text, int codePage, const AnsiEscap
 // define becomes a character that EncodeAnsi turns back into that byte (ConvertFromCodePage).
 QString DecodeAnsi(const QByteArray& bytes, int codePage);
 
+// How DecodeAnsi takes a text's bytes.
+enum class AnsiForm { Ascii, Utf8, Utf8AfterByteOrderMark, CodePage };
+
+// Learns the form of a text from its bytes, given in order in pieces that each end after a line
+// end (CR or LF) or at the end of the text, so that a long file need not be decoded whole.
+class AnsiFormDetector {
+ public:
+  void Add(QByteArrayView piece);
+  AnsiForm Form() const;
+
+ private:
+  bool started_ = false;
+  bool byteOrderMark_ = false;
+  bool ascii_ = true;
+  bool utf8_ = true;
+};
+
+// Decodes the bytes of a text in the form (that of DecodeAnsi for codePage) in the pieces that
+// AnsiFormDetector took: the pieces' texts, one after the other, are the text of the whole.
+class AnsiPieceDecoder {
+ public:
+  AnsiPieceDecoder(AnsiForm form, int codePage) : form_(form), codePage_(codePage) {}
+  QString Decode(QByteArrayView piece);
+
+ private:
+  AnsiForm form_;
+  int codePage_;
+  bool first_ = true;
+};
+
 // The byte value of the character in the code page (for double-byte pages the two bytes as
 // lead * 256 + trail); 63 ("?") for a character the page cannot hold.
 int AnsiCodeOf(QChar c, int codePage);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QStringList>
+#include <random>
+
 #include "engine/Random.h"
 #include "engine/WordList.h"
 
@@ -98,6 +101,62 @@ TEST_F(AddWordEntryTest, RemovingMovesLastEntryIntoTheGap) {
   words.RemoveEntry(2);
   words.RemoveEntry(1);
   EXPECT_EQ(words.WordCount(), 0);
+}
+
+// The list finds its words through a hash index of its own. Whatever is added, appended again
+// and removed (each removal moving the last entry), in a list reserved up front or growing as it
+// goes, IndexOf must give what a search from the first entry gives.
+TEST(WordListIndexTest, FindsTheFirstEntryOfAWordThroughAddsRepeatsAndRemovals) {
+  QStringList pool;
+  for (int i = 0; i < 300; ++i) pool << QStringLiteral("W%1").arg(i);
+  const LetterPairs noPairs;
+  for (const int reserved : {0, 5000}) {
+    SCOPED_TRACE(reserved);
+    std::mt19937 random(7);
+    WordList words;
+    words.Reserve(reserved);
+    QStringList model;
+    const auto check = [&](const QString& word) {
+      ASSERT_EQ(words.IndexOf(word), model.indexOf(word) + 1) << word.toStdString();
+    };
+
+    for (int step = 0; step < 6000; ++step) {
+      const QString word = pool[random() % pool.size()];
+      switch (random() % 4) {
+        case 0:
+        case 1:
+          ASSERT_EQ(words.AddWordEntry(word, "clue", noPairs), !model.contains(word));
+          if (!model.contains(word)) model << word;
+          break;
+        case 2:
+          words.AppendEntry({word, "clue"});
+          model << word;
+          break;
+        default:
+          if (model.isEmpty()) break;
+          const int index = static_cast<int>(random() % model.size()) + 1;
+          const QString removed = model[index - 1];
+          words.RemoveEntry(index);
+          model[index - 1] = model.back();
+          model.removeLast();
+          check(removed);
+          break;
+      }
+      check(word);
+      ASSERT_FALSE(HasFatalFailure());
+      if (step % 500 == 0) {
+        for (const QString& each : pool) check(each);
+      }
+    }
+
+    ASSERT_EQ(words.WordCount(), model.size());
+    for (int i = 1; i <= words.WordCount(); ++i) EXPECT_EQ(words.Entry(i).Word, model[i - 1]);
+    for (const QString& each : pool) check(each);
+    words.Clear();
+    EXPECT_EQ(words.IndexOf(pool.front()), 0);
+    EXPECT_TRUE(words.AddWordEntry(pool.front(), "clue", noPairs));
+    EXPECT_EQ(words.IndexOf(pool.front()), 1);
+  }
 }
 
 // The shuffle draws its choices in batches; it must make the swaps of one Choose(n) per element,

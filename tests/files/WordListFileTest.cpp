@@ -322,6 +322,36 @@ TEST(WordListFileReader, ReadsALargeListWhole) {
   EXPECT_EQ(puzzle.Words.Entry(kWords).Clue, QStringLiteral("Clue number 49999"));
 }
 
+// A long list is read a block at a time, yet in the form of the whole file: lines of UTF-8
+// that a byte near the end shows to be in the code page are read in the code page.
+TEST(WordListFileReader, ReadsEveryPartOfALongListInTheFormOfTheWholeFile) {
+  constexpr int kWords = 70000;
+  QByteArray utf8;
+  for (int i = 0; i < kWords; ++i) utf8 += "CAF\xC3\x89" + QByteArray::number(i) + ": clue\r\n";
+  ASSERT_GT(utf8.size(), 1024 * 1024);
+  const struct {
+    const char* Name;
+    QByteArray Bytes;
+    QString FirstWord;
+  } cases[] = {
+      {"UTF-8", utf8, QStringLiteral("CAF\u00C90")},
+      {"Windows-1252", utf8 + "NA\xEFVE: y\r\n", QStringLiteral("CAF\u00C3\u2030") + "0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TestFolder folder;
+    Crossword puzzle;
+
+    const CommandResult read =
+        ReadWordListFile(folder.Write("list.vwl", c.Bytes), false, puzzle, LetterPairs(), 1252);
+
+    EXPECT_TRUE(read.Succeeded());
+    ASSERT_GE(puzzle.Words.WordCount(), kWords);
+    EXPECT_EQ(puzzle.Words.Entry(1).Word, c.FirstWord);
+    EXPECT_EQ(puzzle.Words.Entry(kWords).Word, c.FirstWord.chopped(1) + "69999");
+  }
+}
+
 TEST(WordListFileReader, ReadsTheWordsAndTitleOfACrosswordFile) {
   const QByteArray crossword =
       "; VantrelCrossword (1.2.0) crossword puzzle\r\n"

@@ -5,6 +5,7 @@
 #include <optional>
 #include <ostream>
 #include <utility>
+#include <vector>
 
 #include "platform/AnsiCodePage.h"
 #include "tests/support/ForcedCodePage.h"
@@ -139,6 +140,58 @@ TEST(DecodeAnsi, ReadsEveryByteAsACharacterThatIsWrittenBackAsThatByte) {
       characters.insert(text);
     }
     EXPECT_EQ(characters.size(), 128) << "CP" << codePage;
+  }
+}
+
+// A long file is decoded a piece at a time, each piece ending after a line end: the pieces'
+// texts must make the text of the whole, in every form and code page.
+TEST(AnsiPieceDecoder, DecodesPiecesThatEndAfterLineEndsAsTheWholeIsDecoded) {
+  const struct {
+    const char* Name;
+    QByteArray Bytes;
+    int CodePage;
+    AnsiForm Form;
+  } cases[] = {
+      {"ASCII", "CAT: a\r\nDOG: b\rEMU: c\n", 1252, AnsiForm::Ascii},
+      {"UTF-8 with a byte-order mark at the start of a line",
+       "A: \xC3\xA9\r\n\xEF\xBB\xBF"
+       "B: x\n",
+       1252, AnsiForm::Utf8},
+      {"byte-order marks before broken UTF-8",
+       "\xEF\xBB\xBF\xEF\xBB\xBF"
+       "A\xE2\x82\r\n\xA9"
+       "B\xE2\n\xC3",
+       1252, AnsiForm::Utf8AfterByteOrderMark},
+      {"UTF-8 lines before a code-page byte", "CAF\xC3\x89: x\r\nNA\xEFVE: y\r\n", 1252,
+       AnsiForm::CodePage},
+      {"undefined Windows-1252 bytes", "CAF\x81: \x8D\r\n\x9D\n", 1252, AnsiForm::CodePage},
+      {"first bytes of pairs before line ends", "A\x93\r\n\x93\n\x93\xFA\r\x93", 932,
+       AnsiForm::CodePage},
+      {"accents after line ends",
+       "e\r\xF2"
+       "e\xF2\ne\x81\r\n\xF2",
+       1258, AnsiForm::CodePage},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    // Each line its own piece, and a CR LF cut between its bytes.
+    std::vector<QByteArrayView> pieces;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < c.Bytes.size(); ++i) {
+      if (c.Bytes[i] != '\r' && c.Bytes[i] != '\n') continue;
+      pieces.push_back(QByteArrayView(c.Bytes).sliced(start, i + 1 - start));
+      start = i + 1;
+    }
+    if (start < c.Bytes.size()) pieces.push_back(QByteArrayView(c.Bytes).sliced(start));
+    AnsiFormDetector detector;
+    for (const QByteArrayView piece : pieces) detector.Add(piece);
+    ASSERT_EQ(detector.Form(), c.Form);
+
+    AnsiPieceDecoder decoder(c.Form, c.CodePage);
+    QString text;
+    for (const QByteArrayView piece : pieces) text += decoder.Decode(piece);
+
+    EXPECT_EQ(text, DecodeAnsi(c.Bytes, c.CodePage));
   }
 }
 
