@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
+#include "CliFixture.h"
 
+namespace vantrel::testing {
 namespace {
 
+using CliLineEnds = CliTest;
+
 // A word list typed in any editor is laid out, whatever its lines end with.
-TEST(CliLineEnds, TheMakerLaysOutAListWhateverItsLineEnds) {
+TEST_F(CliLineEnds, TheMakerLaysOutAListWhateverItsLineEnds) {
   const std::pair<const char*, QByteArray> cases[] = {
       {"CR LF", "APPLE: a\r\nPEAR: b\r\nPLUM: c\r\n"},
       {"LF", "APPLE: a\nPEAR: b\nPLUM: c\n"},
@@ -16,23 +17,14 @@ TEST(CliLineEnds, TheMakerLaysOutAListWhateverItsLineEnds) {
   };
   for (const auto& [name, list] : cases) {
     SCOPED_TRACE(name);
-    QTemporaryDir folder;
-    QFile file(folder.filePath(QStringLiteral("f.vwl")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(list) == list.size());
-    file.close();
-    QProcess maker;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("VANTREL_REGISTRY_DIR"), folder.filePath("settings"));
-    maker.setProcessEnvironment(environment);
-    maker.start(QStringLiteral(VANTREL_CLI),
-                {file.fileName(), QStringLiteral("--seed"), QStringLiteral("3"),
-                 QStringLiteral("--seconds"), QStringLiteral("1")});
-    ASSERT_TRUE(maker.waitForFinished(60000));
+    ASSERT_TRUE(Write(QStringLiteral("f.vwl"), list));
 
-    const QString out = QString::fromUtf8(maker.readAllStandardOutput());
-    EXPECT_EQ(maker.exitCode(), 0) << maker.readAllStandardError().toStdString();
-    EXPECT_TRUE(out.contains(QStringLiteral(", 3 words\n"))) << out.toStdString();
+    const CliRun run = Run({Path(QStringLiteral("f.vwl")), QStringLiteral("--seed"),
+                            QStringLiteral("3"), QStringLiteral("--seconds"), QStringLiteral("1")});
+    EXPECT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    EXPECT_TRUE(run.Out.contains(QStringLiteral(", 3 words\n"))) << run.Out.toStdString();
   }
 }
 
 }  // namespace
+}  // namespace vantrel::testing
