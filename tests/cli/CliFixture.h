@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <functional>
@@ -44,15 +46,17 @@ class CliTest : public ::testing::Test {
     process.setWorkingDirectory(folder_.path());
     if (prepare) prepare(process);
     process.start(program, arguments);
-    process.waitForFinished(60000);
+    process.waitForFinished(120000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
   }
 
   QString Path(const QString& name) const { return folder_.filePath(name); }
-  // Writes a file into the maker's folder; whether all of it was written.
+  // Writes a file into the maker's folder, making the folders its name holds; whether all of it
+  // was written.
   bool Write(const QString& name, const QByteArray& bytes) const {
+    QDir(folder_.path()).mkpath(QFileInfo(Path(name)).path());
     QFile file(Path(name));
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
   }

@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 
 #include "PdfReader.h"
 #include "PrivateScheduler.h"
+#include "tests/cli/CliFixture.h"
 
 namespace vantrel::testing {
 namespace {
@@ -14,39 +12,11 @@ namespace {
 const QString kPetsPuzzle = QStringLiteral(VANTREL_TEST_DATA_DIR "/files/pets.vcw");
 
 // The maker printing the pets puzzle in a folder of its own, with settings of its own.
-class CliPrint : public ::testing::Test {
+class CliPrint : public CliTest {
  protected:
-  struct Result {
-    int ExitCode = -1;
-    QString Err;
-  };
-
-  Result RunMaker(const QStringList& arguments) {
-    QProcess maker;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("VANTREL_REGISTRY_DIR"), Path(QStringLiteral("settings")));
-    maker.setProcessEnvironment(environment);
-    maker.setWorkingDirectory(folder_.path());
-    maker.start(QStringLiteral(VANTREL_CLI), QStringList{kPetsPuzzle} + arguments);
-    maker.waitForFinished(120000);
-    return {maker.exitCode(), QString::fromUtf8(maker.readAllStandardError())};
+  CliRun RunMaker(const QStringList& arguments) const {
+    return Run(QStringList{kPetsPuzzle} + arguments);
   }
-
-  void WriteFile(const QString& name, const QByteArray& bytes) {
-    QDir(folder_.path()).mkpath(QFileInfo(Path(name)).path());
-    QFile file(Path(name));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-  }
-
-  QByteArray ReadFile(const QString& name) const {
-    QFile file(Path(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-  }
-
-  QString Path(const QString& name) const { return folder_.filePath(name); }
-
-  QTemporaryDir folder_;
 };
 
 TEST_F(CliPrint, AJobTheQueueRefusesFailsTheMakerAndStopsThePuzzleJob) {
@@ -57,7 +27,7 @@ TEST_F(CliPrint, AJobTheQueueRefusesFailsTheMakerAndStopsThePuzzleJob) {
   }
   ASSERT_TRUE(scheduler.RejectJobs());
 
-  const Result run = RunMaker({QStringLiteral("--print")});
+  const CliRun run = RunMaker({QStringLiteral("--print")});
 
   EXPECT_EQ(run.ExitCode, 1);
   EXPECT_EQ(run.Err.count(QStringLiteral("There was a problem printing the crossword.")), 1)
@@ -67,19 +37,19 @@ TEST_F(CliPrint, AJobTheQueueRefusesFailsTheMakerAndStopsThePuzzleJob) {
 
 // A font whose every line is higher than the page: no layout can ever finish.
 TEST_F(CliPrint, AFontTooLargeForThePageIsRefusedWithoutWritingAPartialFile) {
-  WriteFile(QStringLiteral("settings/user.reg"),
-            "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Morvane\\VantrelCrossword]\r\n"
-            "\"Font size\"=dword:00000190\r\n");
-  WriteFile(QStringLiteral("out.pdf"), "earlier");
+  ASSERT_TRUE(Write(QStringLiteral("settings/user.reg"),
+                    "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Morvane\\VantrelCrossword]\r\n"
+                    "\"Font size\"=dword:00000190\r\n"));
+  ASSERT_TRUE(Write(QStringLiteral("out.pdf"), "earlier"));
 
-  const Result run = RunMaker({QStringLiteral("--pdf"), QStringLiteral("out.pdf")});
+  const CliRun run = RunMaker({QStringLiteral("--pdf"), QStringLiteral("out.pdf")});
 
   EXPECT_EQ(run.ExitCode, 1);
   EXPECT_TRUE(run.Err.contains(
       QStringLiteral("The font size is too large for a line to fit on the page.  The answer key "
                      "was saved, but the puzzle was not.")))
       << run.Err.toStdString();
-  EXPECT_EQ(ReadFile(QStringLiteral("out.pdf")), "earlier");
+  EXPECT_EQ(Read(QStringLiteral("out.pdf")), "earlier");
   // The answer key holds only the grid, which the font does not touch.
   EXPECT_EQ(PdfInfo(Path(QStringLiteral("out (key).pdf")), QStringLiteral("Pages")),
             QStringLiteral("1"));
